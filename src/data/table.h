@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/list.h"
+
+/// Columns of one record, by field number.
+using ColumnSet = std::bitset<64>;
+
+[[noreturn]] void ThrowMissingRow(std::string_view table, int id);
+
+/// The rows of one table: found by id, and walked in the order of the file.
+template <class Record>
+class Table {
+ public:
+  /// The row of `id`, or null.
+  const Record* Find(int id) const {
+    const auto place = m_places.find(id);
+    return place == m_places.end() ? nullptr : &m_rows[place->second];
+  }
+  bool Contains(int id) const { return m_places.contains(id); }
+
+  /// The row of `id`. Throws when there is none.
+  const Record& operator[](int id) const {
+    if (const Record* row = Find(id)) return *row;
+    ThrowMissingRow(Record::kTable, id);
+  }
+
+  int Count() const { return m_keys.Count(); }
+  const List<int>& Keys() const { return m_keys; }
+  auto begin() const { return m_rows.begin(); }
+  auto end() const { return m_rows.end(); }
+
+  /// A text that a row leaves out reads as "", just like one that it gives as "". These are the ones given so.
+  ColumnSet BlankTexts(int id) const { return m_blankTexts[m_places.at(id)]; }
+
+  /// Appends a row; false, and no change, when the id is taken.
+  bool Add(int id, Record row, ColumnSet blankTexts = {}) {
+    if (!m_places.emplace(id, m_rows.size()).second) return false;
+    m_keys.push_back(id);
+    m_rows.push_back(std::move(row));
+    m_blankTexts.push_back(blankTexts);
+    return true;
+  }
+
+ private:
+  List<int> m_keys;
+  std::vector<Record> m_rows;
+  std::vector<ColumnSet> m_blankTexts;
+  std::unordered_map<int, std::size_t> m_places;
+};
+
+/// The way to a table: `DICT_SNAKE::Para()[id].NAME`. Rows stay where they are for the life of the app.
+template <class Record>
+struct TableHolder {
+  /// Loads the table on first use. If its file is missing or damaged, this and every later call throws.
+  static const Table<Record>& Para();
+};
