@@ -1,0 +1,26 @@
+# Turns the sources in content/ into the files the game loads, in content/ beside the programs.
+
+set(WIGGLOR_CONTENT ${CMAKE_SOURCE_DIR}/content)
+set(WIGGLOR_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
+add_custom_target(content ALL)
+
+configure_file(${WIGGLOR_CONTENT}/settings.ini ${WIGGLOR_CONTENT_OUT}/settings.ini COPYONLY)
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/content/sound_compiler.cpp)
+file(GLOB synthesiser CONFIGURE_DEPENDS tools/content/sound/*.cpp)
+add_executable(wigglor-sound tools/content/sound_compiler.cpp ${synthesiser})
+target_include_directories(wigglor-sound PRIVATE tools tools/content)
+target_compile_options(wigglor-sound PRIVATE -O2)
+
+file(GLOB recipes CONFIGURE_DEPENDS ${WIGGLOR_CONTENT}/sound/*.sound)
+file(MAKE_DIRECTORY ${WIGGLOR_CONTENT_OUT}/audio)
+foreach(recipe ${recipes})
+  cmake_path(GET recipe STEM name)
+  set(clip ${WIGGLOR_CONTENT_OUT}/audio/${name}.wav)
+  add_custom_command(OUTPUT ${clip} COMMAND wigglor-sound ${recipe} ${clip} DEPENDS wigglor-sound ${recipe}
+                     COMMENT "Synthesising ${name}")
+  list(APPEND clips ${clip})
+endforeach()
+add_custom_target(clips DEPENDS ${clips})
+add_dependencies(content clips)
+endif()

@@ -1,0 +1,91 @@
+#include "engine/app/app.h"
+
+#include <stdexcept>
+
+#include "engine/app/clock.h"
+#include "engine/app/time.h"
+#include "engine/physics/trigger_world.h"
+#include "engine/scene/component_scheduler.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/task.h"
+#include "engine/tween/tween_runner.h"
+
+App::App(const AppDevices& devices, AppOptions options) : m_devices(devices), m_options(std::move(options)) {
+  if (s_current) throw std::logic_error("Only one App may exist at a time");
+  s_current = this;
+  Get<Log>();  // First, so that it is the last to go.
+}
+
+App::~App() {
+  m_quitting = true;
+  Get<Scenes>().DestroyAll();
+  while (!m_states.empty()) {
+    const State newest = std::move(m_states.back());
+    m_states.pop_back();
+    m_stateByType[newest.typeIndex] = nullptr;
+  }
+  s_current = nullptr;
+}
+
+void App::Adopt(size_t typeIndex, std::shared_ptr<void> state) {
+  if (typeIndex >= m_stateByType.size()) m_stateByType.resize(s_typeCount);
+  m_stateByType[typeIndex] = state.get();
+  m_states.push_back({typeIndex, std::move(state)});
+}
+
+void App::Launch(const std::string& firstScene, const Action& beforeFirstScene) {
+  if (beforeFirstScene) RunContained("the start-up hook", beforeFirstScene);
+  RunContained("the first scene", [&] { Scenes::LoadNow(firstScene); });
+}
+
+void App::Step(double realSeconds) {
+  if (m_quitting) return;
+  m_devices.clock->OnFrame(realSeconds);
+  if (m_paused) return;
+
+  auto& time = Get<Time>();
+  auto& scenes = Get<Scenes>();
+  auto& components = Get<ComponentScheduler>();
+  auto& tasks = Get<TaskRunner>();
+
+  time.BeginFrame(realSeconds, IsSuspended());
+  scenes.AdvanceLoads();
+  components.StartPending();
+  while (!IsSuspended() && time.BeginFixedStep()) {
+    components.Run(Phase::FixedUpdate);
+    Get<TriggerWorld>().Step();
+  }
+  time.EndFixedSteps();
+  components.Run(Phase::Update);
+  if (!IsSuspended()) {
+    tasks.Resume(TaskRunner::When::AfterUpdate);
+    Get<TweenRunner>().Advance();
+  }
+  components.Run(Phase::LateUpdate);
+  if (!IsSuspended()) tasks.Resume(TaskRunner::When::EndOfFrame);
+  scenes.DestroyDoomed();
+}
+
+void App::SetPaused(bool paused) {
+  if (m_quitting || paused == m_paused) return;
+  m_paused = paused;
+  Get<ComponentScheduler>().Notify([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void App::SetFocused(bool focused) {
+  if (m_quitting) return;
+  Get<ComponentScheduler>().Notify([focused](Component& component) { component.OnApplicationFocus(focused); });
+}
+
+void App::Quit() {
+  if (m_quitting) return;
+  // The flag is set last, so that whoever saves on this notice still finds every manager.
+  Get<ComponentScheduler>().Notify([](Component& component) { component.OnApplicationQuit(); });
+  m_quitting = true;
+}
+
+void App::Suspend() { ++s_current->m_suspensions; }
+
+void App::Resume() {
+  if (IsSuspended()) --s_current->m_suspensions;
+}

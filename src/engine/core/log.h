@@ -1,0 +1,60 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class LogKind { Info, Warning, Error, Exception };
+
+struct LogLine {
+  LogKind kind = LogKind::Info;
+  std::string text;
+  /// Where the line comes from, as far as that is known; the stand-in for a stack trace.
+  std::string trace;
+};
+
+/// The engine's log. It prints nothing itself: the programs, the log file and the tests hook into it.
+class Log {
+ public:
+  using Hook = std::function<void(const LogLine&)>;
+
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogKind::Info, fmt::format(format, std::forward<Args>(args)...)});
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogKind::Warning, fmt::format(format, std::forward<Args>(args)...)});
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write({LogKind::Error, fmt::format(format, std::forward<Args>(args)...)});
+  }
+  static void Exception(const std::exception& error, std::string_view where = {});
+  static void Write(const LogLine& line);
+
+  /// `hook` hears every later line, for the life of the app.
+  static void AddHook(Hook hook);
+
+ private:
+  std::vector<Hook> m_hooks;
+};
+
+/// An exception's type and message.
+std::string Describe(const std::exception& error);
+
+/// Runs one callback. An error in it is logged and ends only that callback; the result is false then.
+template <class Callback>
+bool RunContained(std::string_view where, Callback&& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Exception(error, where);
+    return false;
+  }
+}

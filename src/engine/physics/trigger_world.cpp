@@ -1,0 +1,165 @@
+#include "engine/physics/trigger_world.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+
+namespace {
+
+constexpr float kCellSize = 1.5F;
+/// A body that reaches farther than this from its centre is wide.
+constexpr float kMaxReach = 1;
+constexpr int kGridSide = 128;
+constexpr int kWideCell = kGridSide * kGridSide;
+
+int Column(float coordinate) {
+  constexpr float kFar = 1 << 16;  // Shifts every sane coordinate above zero, where the cast rounds down.
+  const float shifted = coordinate * (1 / kCellSize) + kFar;
+  return shifted > 0 && shifted < 2 * kFar ? static_cast<int>(shifted) : 0;
+}
+
+int CellAt(int column, int row) { return (row & (kGridSide - 1)) * kGridSide + (column & (kGridSide - 1)); }
+
+int CellOf(const TriggerWorld::Shape& shape) {
+  const Vec2 reach = shape.Reach();
+  if (reach.x > kMaxReach || reach.y > kMaxReach) return kWideCell;
+  return CellAt(Column(shape.center.x), Column(shape.center.y));
+}
+
+}  // namespace
+
+bool TriggerWorld::Shape::Overlaps(const Shape& other) const {
+  const float gapX = std::max(std::abs(center.x - other.center.x) - halfSize.x - other.halfSize.x, 0.F);
+  const float gapY = std::max(std::abs(center.y - other.center.y) - halfSize.y - other.halfSize.y, 0.F);
+  const float reach = radius + other.radius;
+  return gapX * gapX + gapY * gapY <= reach * reach;
+}
+
+TriggerWorld::TriggerWorld() : m_cells(kWideCell + 1, -1) {
+  constexpr size_t kUsualPairs = 1024;
+  m_pairs.reserve(kUsualPairs);
+  m_lastPairs.reserve(kUsualPairs);
+}
+
+void TriggerWorld::Add(Collider& collider) {
+  if (m_idleBodies.empty()) {
+    m_idleBodies.push_back(static_cast<int>(m_bodies.size()));
+    m_bodies.emplace_back();
+  }
+  const int index = m_idleBodies.back();
+  m_idleBodies.pop_back();
+  m_bodies[index] = {.serial = ++m_lastSerial, .collider = &collider};
+  collider.m_body = index;
+  if (collider.m_listensTo != 0) m_listeners.push_back(IdOf(index));
+  QueueMove(collider);
+}
+
+void TriggerWorld::Remove(Collider& collider) {
+  const int index = std::exchange(collider.m_body, -1);
+  Unlink(index);
+  m_bodies[index] = {};
+  m_idleBodies.push_back(index);
+}
+
+void TriggerWorld::QueueMove(Collider& collider) {
+  collider.m_moved = true;
+  m_moved.push_back(collider.m_body);
+}
+
+void TriggerWorld::ApplyMoves() {
+  for (const int index : m_moved) {
+    Body& body = m_bodies[index];
+    if (!body.collider) continue;
+    body.collider->m_moved = false;
+
+    const SceneObject& object = body.collider->Object();
+    const Vec2 scale = glm::abs(object.WorldScale());
+    body.shape = {object.Position(), body.collider->m_halfSize * scale,
+                  body.collider->m_radius * std::max(scale.x, scale.y)};
+    body.layer = LayerBit(object.Layer());
+    if (const int cell = CellOf(body.shape); cell != body.cell) {
+      Unlink(index);
+      Link(index, cell);
+    }
+  }
+  m_moved.clear();
+}
+
+void TriggerWorld::Link(int index, int cell) {
+  Body& body = m_bodies[index];
+  body.cell = cell;
+  body.previous = -1;
+  body.next = std::exchange(m_cells[cell], index);
+  if (body.next >= 0) m_bodies[body.next].previous = index;
+}
+
+void TriggerWorld::Unlink(int index) {
+  const Body& body = m_bodies[index];
+  if (body.cell < 0) return;
+  (body.previous >= 0 ? m_bodies[body.previous].next : m_cells[body.cell]) = body.next;
+  if (body.next >= 0) m_bodies[body.next].previous = body.previous;
+}
+
+void TriggerWorld::ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const {
+  const auto searchCell = [&](int cell) {
+    for (int index = m_cells[cell]; index >= 0; index = m_bodies[index].next) {
+      if ((m_bodies[index].layer & layers) && shape.Overlaps(m_bodies[index].shape)) visit(index);
+    }
+  };
+  const Bounds area = Bounds::Around(shape.center, shape.Reach() + kMaxReach);
+  const int left = Column(area.min.x);
+  const int bottom = Column(area.min.y);
+  const int right = std::min(Column(area.max.x), left + kGridSide - 1);
+  const int top = std::min(Column(area.max.y), bottom + kGridSide - 1);
+  for (int row = bottom; row <= top; ++row) {
+    for (int column = left; column <= right; ++column) searchCell(CellAt(column, row));
+  }
+  searchCell(kWideCell);
+}
+
+void TriggerWorld::Query(const Shape& shape, LayerMask layers, std::vector<Collider*>& found) {
+  ApplyMoves();
+  found.clear();
+  ForEachOverlap(shape, layers, [&](int index) { found.push_back(m_bodies[index].collider); });
+}
+
+void TriggerWorld::FindPairs() {
+  std::erase_if(m_listeners, [this](BodyId listener) { return !IsLive(listener); });
+  m_pairs.clear();
+  for (const BodyId listener : m_listeners) {
+    const Body& body = m_bodies[listener.index];
+    const auto first = static_cast<std::ptrdiff_t>(m_pairs.size());
+    ForEachOverlap(body.shape, body.collider->m_listensTo, [&](int other) {
+      if (other != listener.index) m_pairs.push_back({listener, IdOf(other)});
+    });
+    std::sort(m_pairs.begin() + first, m_pairs.end());
+  }
+}
+
+void TriggerWorld::Step() {
+  ApplyMoves();
+  std::swap(m_pairs, m_lastPairs);
+  FindPairs();
+
+  // Walk the two sorted lists side by side: a pair in only one of them has begun or ended.
+  auto now = m_pairs.begin();
+  auto before = m_lastPairs.begin();
+  while (now != m_pairs.end() || before != m_lastPairs.end()) {
+    if (before == m_lastPairs.end() || (now != m_pairs.end() && *now < *before)) {
+      Report(*now++, &Component::OnTriggerEnter);
+    } else if (now == m_pairs.end() || *before < *now) {
+      Report(*before++, &Component::OnTriggerExit);
+    } else {
+      ++now;
+      ++before;
+    }
+  }
+}
+
+void TriggerWorld::Report(const Pair& pair, void (Component::*hook)(Collider&)) {
+  // Any callback, even the previous one of this pair, may have switched either collider off.
+  for (size_t i = 0; IsLive(pair.listener) && IsLive(pair.other); ++i) {
+    const auto& components = m_bodies[pair.listener.index].collider->Object().Components();
+    if (i == components.size()) return;
+    RunContained("a trigger", [&] { (*components[i].*hook)(*m_bodies[pair.other.index].collider); });
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class SceneObject;
+
+/// Fills in a new object, or a scene's root. Nothing in it wakes until the builder has returned.
+using Builder = std::function<void(SceneObject&)>;
+
+/// A recipe for an object. Each copy runs the builder again.
+struct Template {
+  std::string name;
+  Builder build;
+
+  explicit operator bool() const { return static_cast<bool>(build); }
+
+  /// A new copy under `parent`, placed relative to it. Throws when the template is empty.
+  SceneObject& Instantiate(SceneObject& parent) const;
+  /// A new copy at the top of the active scene.
+  SceneObject& Instantiate() const;
+};

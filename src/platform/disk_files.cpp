@@ -1,0 +1,78 @@
+#include "platform/disk_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// No file of ours comes near this; a larger one is damaged, and must not fill the memory.
+constexpr uintmax_t kMaxFileSize = 64 << 20;
+
+/// An open file whose failures throw.
+class OpenFile {
+ public:
+  OpenFile(fs::path path, int flags) : m_path(std::move(path)), m_file(open(m_path.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (m_file < 0) Fail("open");
+  }
+  ~OpenFile() { close(m_file); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  std::string ReadUpTo(size_t size) {
+    std::string bytes(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+      const ssize_t count = read(m_file, bytes.data() + done, size - done);
+      if (count == 0) break;
+      done += Transferred(count, "read");
+    }
+    bytes.resize(done);
+    return bytes;
+  }
+
+  void WriteDurably(std::string_view bytes) {
+    while (!bytes.empty()) bytes.remove_prefix(Transferred(write(m_file, bytes.data(), bytes.size()), "write"));
+    if (fsync(m_file) != 0) Fail("flush");
+  }
+
+ private:
+  size_t Transferred(ssize_t count, const char* action) const {
+    if (count < 0 && errno != EINTR) Fail(action);
+    return count < 0 ? 0 : static_cast<size_t>(count);
+  }
+
+  [[noreturn]] void Fail(const std::string& action) const {
+    throw std::system_error(errno, std::generic_category(), "Cannot " + action + " " + m_path.string());
+  }
+
+  fs::path m_path;
+  int m_file;
+};
+
+}  // namespace
+
+std::optional<std::string> DiskFiles::Read(const fs::path& path) const {
+  if (!fs::exists(path)) return std::nullopt;
+  const uintmax_t size = fs::file_size(path);
+  if (size > kMaxFileSize) throw std::system_error(std::make_error_code(std::errc::file_too_large), path.string());
+  return OpenFile(path, O_RDONLY).ReadUpTo(size);
+}
+
+void DiskFiles::Write(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  const fs::path draft = path.string() + ".tmp";
+  try {
+    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteDurably(bytes);
+    fs::rename(draft, path);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+fs::path BuiltContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/app/files.h"
+
+class DiskFiles final : public Files {
+ public:
+  std::optional<std::string> Read(const std::filesystem::path& path) const override;
+  void Write(const std::filesystem::path& path, std::string_view bytes) override;
+};
+
+/// The built content, which lies beside the running program.
+std::filesystem::path BuiltContentFolder();
