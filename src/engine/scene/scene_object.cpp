@@ -74,6 +74,7 @@ void SceneObject::Dispose() {
   m_dormant = true;
   RefreshActivity();
   for (Component* component : FindAllInChildren<Component>(Search::IncludeInactive)) {
+    if (!component->Object().IsWithin(*this)) continue;  // An earlier one has moved it to safety.
     if (std::exchange(component->m_awake, false)) component->Call(&Component::OnDestroy);
   }
 }

@@ -34,7 +34,10 @@ void Task::await_resume() const {
   if (m_coroutine && m_coroutine.promise().error) std::rethrow_exception(m_coroutine.promise().error);
 }
 
-WaitForSeconds::WaitForSeconds(float seconds) { m_wait.gameTime = Time::Now() + seconds; }
+WaitForSeconds::WaitForSeconds(float seconds) {
+  constexpr double kSlack = 1e-4;  // Six frames fall a rounding error short of 0.1F.
+  m_wait.gameTime = Time::Now() + seconds - kSlack;
+}
 
 void TaskRunner::Start(Component& owner, Task task) {
   if (!task) return;

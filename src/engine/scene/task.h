@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,8 @@
 class Component;
 
 /// A routine that runs over several frames. It does nothing until a component starts it or another task awaits it.
-/// Write tasks as methods that take their arguments by value, not as lambdas with captures.
+/// Write tasks as methods that take their arguments by value, not as lambdas with captures. A lambda or a braced
+/// struct written inside a `co_await` must own nothing (no string or shared pointer): GCC 12 destroys it twice.
 ///
 ///   Task Door::Open() {
 ///     co_await WaitForSeconds(0.5F);
@@ -79,7 +81,12 @@ class NextFrame {
 
 /// Awaits the first later frame in which `condition` holds.
 struct WaitUntil : NextFrame {
-  explicit WaitUntil(std::function<bool()> condition) { m_wait.condition = std::move(condition); }
+  template <class Condition>
+  explicit WaitUntil(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "GCC 12 would destroy these captures twice: capture the task's variables by reference");
+    m_wait.condition = condition;
+  }
 };
 
 /// Awaits game time.

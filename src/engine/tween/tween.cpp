@@ -56,6 +56,12 @@ void Tween::Show(float time) {
   if (m_apply) m_apply(Eased(m_ease, m_duration > 0 ? time / m_duration : 1));
 }
 
+void Tween::Reset() {
+  m_started = m_completed = false;
+  m_pass = 0;
+  if (m_apply && !IsOver()) m_apply(0);
+}
+
 // Any callback may end this tween, hence the tests between the stages.
 void Tween::Seek(float elapsed) {
   m_elapsed = elapsed;
@@ -79,7 +85,8 @@ void Tween::Seek(float elapsed) {
 
 Sequence& Sequence::Insert(float at, Tween& tween) {
   tween.m_nested = true;
-  m_steps.push_back({at, App::Get<TweenRunner>().Share(tween)});
+  m_steps.insert(std::ranges::upper_bound(m_steps, at, {}, &Step::at), {at, App::Get<TweenRunner>().Share(tween)});
+  m_lastAt = at;
   m_duration = std::max(m_duration, at + (tween.m_loops < 0 ? tween.m_duration : tween.TotalDuration()));
   return *this;
 }
@@ -97,5 +104,14 @@ void Sequence::Show(float time) {
 
 void Sequence::Rewind() {
   Show(m_duration);
-  for (const Step& step : m_steps) step.tween->m_started = step.tween->m_completed = false;
+  if (!IsOver()) ResetSteps();
+}
+
+void Sequence::Reset() {
+  ResetSteps();
+  Tween::Reset();
+}
+
+void Sequence::ResetSteps() {
+  for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) step->tween->Reset();
 }

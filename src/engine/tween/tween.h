@@ -59,6 +59,8 @@ class Tween : public Tracked {
   virtual void Show(float time);
   /// Called before each pass but the first.
   virtual void Rewind() {}
+  /// Undoes it, as a step of a sequence that is about to play again.
+  virtual void Reset();
 
   float m_duration;
 
@@ -97,7 +99,7 @@ class Sequence final : public Tween {
   /// After everything so far.
   Sequence& Append(Tween& tween) { return Insert(m_duration, tween); }
   /// At the same time as the tween added last.
-  Sequence& Join(Tween& tween) { return Insert(m_steps.empty() ? 0 : m_steps.back().at, tween); }
+  Sequence& Join(Tween& tween) { return Insert(m_lastAt, tween); }
   Sequence& AppendInterval(float seconds);
 
   template <class Owner, class Callback>
@@ -117,7 +119,11 @@ class Sequence final : public Tween {
 
   void Show(float time) override;
   void Rewind() override;
+  void Reset() override;
+  void ResetSteps();
   Tween& NewMoment();
 
+  /// By time, so that a long frame or `Complete` plays them in their order.
   std::vector<Step> m_steps;
+  float m_lastAt = 0;
 };
