@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// Something the bag can hold.
@@ -39,24 +40,8 @@ struct ITEMS_DATA {
 using DICT_ITEMS = TableHolder<ITEMS_DATA>;
 
 /// A kind of item. Never loaded.
-struct ITEMS_TYPE_DATA {
+struct ITEMS_TYPE_DATA : PictureRecord {
   static constexpr std::string_view kTable = "ITEMS_TYPE";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string ATLAS;
-  std::string ICON;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "ATLAS", ATLAS);
-    column(5, "ICON", ICON);
-    column(6, "COMMENT", COMMENT);
-  }
 };
 
 /// A pack sold by the store. Field numbers 4 and 12 are retired: never reuse them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// The two lucky wheels.
@@ -42,24 +43,8 @@ struct PRIZEWHEEL_DATA {
 using DICT_PRIZEWHEEL = TableHolder<PRIZEWHEEL_DATA>;
 
 /// A symbol on the slot machine's reels.
-struct SLOTS_ITEMS_DATA {
+struct SLOTS_ITEMS_DATA : PictureRecord {
   static constexpr std::string_view kTable = "SLOTS_ITEMS";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string ATLAS;
-  std::string ICON;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "ATLAS", ATLAS);
-    column(5, "ICON", ICON);
-    column(6, "COMMENT", COMMENT);
-  }
 };
 using DICT_SLOTS_ITEMS = TableHolder<SLOTS_ITEMS_DATA>;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// Where an arena floor stands in the closet. `UNLOCK` is one that has yet to be unlocked.
@@ -146,18 +147,6 @@ struct LEVELBG_DATA {
 using DICT_LEVELBG = TableHolder<LEVELBG_DATA>;
 
 /// A part of the match screen that a mode can switch on. Never loaded.
-struct LEVEL_SYSTEM_DATA {
+struct LEVEL_SYSTEM_DATA : LabelRecord {
   static constexpr std::string_view kTable = "LEVEL_SYSTEM";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "COMMENT", COMMENT);
-  }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// The league's tiers; the values are RANK_TIER ids.
@@ -30,26 +31,8 @@ struct LEVEL_RANK_DATA {
 using DICT_LEVEL_RANK = TableHolder<LEVEL_RANK_DATA>;
 
 /// A rival on the live ranking of a race, where scores are race coins.
-struct LEVEL_ACTIVITYRANK_DATA {
+struct LEVEL_ACTIVITYRANK_DATA : LEVEL_RANK_DATA {
   static constexpr std::string_view kTable = "LEVEL_ACTIVITYRANK";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  List<int> SCORE;        // [min, max) at the start
-  List<float> RISE_TIME;  // [min, max] seconds between rises
-  List<int> RISE;         // [min, max) coins a rise
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "SCORE", SCORE);
-    column(5, "RISE_TIME", RISE_TIME);
-    column(6, "RISE", RISE);
-    column(7, "COMMENT", COMMENT);
-  }
 };
 using DICT_LEVEL_ACTIVITYRANK = TableHolder<LEVEL_ACTIVITYRANK_DATA>;
 
@@ -192,22 +175,6 @@ struct LEVEL_ADSKIN_DATA {
 using DICT_LEVEL_ADSKIN = TableHolder<LEVEL_ADSKIN_DATA>;
 
 /// A rival's flag. Never loaded.
-struct RANK_COUNTRY_DATA {
+struct RANK_COUNTRY_DATA : PictureRecord {
   static constexpr std::string_view kTable = "RANK_COUNTRY";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string ATLAS;
-  std::string ICON;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "ATLAS", ATLAS);
-    column(5, "ICON", ICON);
-    column(6, "COMMENT", COMMENT);
-  }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// A room of the home.
@@ -73,24 +74,8 @@ struct AREA_DECORATION_DATA {
 using DICT_AREA_DECORATION = TableHolder<AREA_DECORATION_DATA>;
 
 /// A style of a decoration. Never loaded.
-struct AREA_DECORATIONCONTENT_DATA {
+struct AREA_DECORATIONCONTENT_DATA : PictureRecord {
   static constexpr std::string_view kTable = "AREA_DECORATIONCONTENT";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string ATLAS;
-  std::string ICON;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "ATLAS", ATLAS);
-    column(5, "ICON", ICON);
-    column(6, "COMMENT", COMMENT);
-  }
 };
 
 /// A line of dialogue in a room. Never loaded.

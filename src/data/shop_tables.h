@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// The shop module that an offer belongs to.
@@ -161,37 +162,13 @@ struct PHARAOHTREASURE_DATA {
 using DICT_PHARAOHTREASURE = TableHolder<PHARAOHTREASURE_DATA>;
 
 /// A kind of shop. Never loaded.
-struct SHOP_TYPE_DATA {
+struct SHOP_TYPE_DATA : LabelRecord {
   static constexpr std::string_view kTable = "SHOP_TYPE";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "COMMENT", COMMENT);
-  }
 };
 
 /// A way to pay. Never loaded.
-struct SHOP_BUYTYPE_DATA {
+struct SHOP_BUYTYPE_DATA : LabelRecord {
   static constexpr std::string_view kTable = "SHOP_BUYTYPE";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "COMMENT", COMMENT);
-  }
 };
 
 /// The presentation of a special pack. Never loaded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/plain_records.h"
 #include "data/table.h"
 
 /// How a skin is come by. Only `Init` and `Shop` skins are in the closet from the start.
@@ -141,20 +142,8 @@ struct SNAKEBODY_DATA {
 using DICT_SNAKEBODY = TableHolder<SNAKEBODY_DATA>;
 
 /// A kind of snake part. Never loaded.
-struct SNAKEBODY_TYPE_DATA {
+struct SNAKEBODY_TYPE_DATA : LabelRecord {
   static constexpr std::string_view kTable = "SNAKEBODY_TYPE";
-
-  int ID = 0;
-  std::string NAME;
-  std::string DESCRIPTION;
-  std::string COMMENT;
-
-  void Columns(auto& column) {
-    column(1, "ID", ID);
-    column(2, "NAME", NAME);
-    column(3, "DESCRIPTION", DESCRIPTION);
-    column(4, "COMMENT", COMMENT);
-  }
 };
 
 /// A step in the chain by which a snake grows longer.

@@ -46,7 +46,7 @@ std::string Rewrite(std::string_view file) {
 }
 
 TEST(TableCodec, WritesTheCanonicalBytes) {
-  EXPECT_EQ(WriteRow(LEVEL_SYSTEM_DATA{.ID = 1, .NAME = "a"}), Bytes("0A 09 08 01 12 05 08 01 12 01 61"));
+  EXPECT_EQ(WriteRow(LEVEL_SYSTEM_DATA{{.ID = 1, .NAME = "a"}}), Bytes("0A 09 08 01 12 05 08 01 12 01 61"));
 
   const std::string mode =
       WriteRow(LEVEL_TYPE_DATA{.FOOD_ID = -1, .LEVEL_SCORE_MUL = 1.5f, .INITIAL_REWARD = {2010101, 10}});
