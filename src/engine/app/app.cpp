@@ -4,6 +4,7 @@
 
 #include "engine/app/clock.h"
 #include "engine/app/time.h"
+#include "engine/core/type_name.h"
 #include "engine/physics/trigger_world.h"
 #include "engine/scene/component_scheduler.h"
 #include "engine/scene/scenes.h"
@@ -31,6 +32,10 @@ void App::Adopt(size_t typeIndex, std::shared_ptr<void> state) {
   if (typeIndex >= m_stateByType.size()) m_stateByType.resize(s_typeCount);
   m_stateByType[typeIndex] = state.get();
   m_states.push_back({typeIndex, std::move(state)});
+}
+
+void App::ThrowNotInstalled(const std::type_info& type) {
+  throw std::logic_error("No " + TypeName(type) + " is installed");
 }
 
 void App::Launch(const std::string& firstScene, const Action& beforeFirstScene) {

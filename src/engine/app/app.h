@@ -41,13 +41,17 @@ class App {
   static const AppOptions& Options() { return s_current->m_options; }
 
   /// The app's one `T`, made on first use. This is where the state behind every singleton and facade lives.
-  /// States are destroyed after the scenes, newest first.
+  /// States are destroyed after the scenes, newest first. An interface is not made: it throws until it is installed.
   template <class T>
   static T& Get() {
     if (T* state = Find<T>()) [[likely]] {
       return *state;
     }
-    return Install<T>(std::make_shared<T>());
+    if constexpr (std::is_abstract_v<T>) {
+      ThrowNotInstalled(typeid(T));
+    } else {
+      return Install<T>(std::make_shared<T>());
+    }
   }
 
   /// The app's `T` if it has one.
@@ -93,6 +97,7 @@ class App {
   };
 
   void Adopt(size_t typeIndex, std::shared_ptr<void> state);
+  [[noreturn]] static void ThrowNotInstalled(const std::type_info& type);
 
   static inline App* s_current = nullptr;
   static inline size_t s_typeCount = 0;

@@ -18,7 +18,8 @@ void Animator::OnEnable() {
 void Animator::Update() {
   if (m_states.empty()) return;
   const bool settled = !m_states[m_current].loops && m_normalizedTime >= 1;
-  m_normalizedTime += Time::DeltaTime() * m_speed / std::max(StateLength(), 1e-3F);
+  const float seconds = m_usesRealTime ? Time::RealDeltaTime() : Time::DeltaTime();
+  m_normalizedTime += seconds * m_speed / std::max(StateLength(), 1e-3F);
   if (!settled) Pose();
 }
 

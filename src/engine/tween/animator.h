@@ -28,6 +28,8 @@ class Animator : public Component {
   float StateLength() const { return m_states[m_current].length; }
 
   void SetSpeed(float speed) { m_speed = speed; }
+  /// Keeps it playing whatever the time scale is.
+  void UseRealTime() { m_usesRealTime = true; }
 
   void OnEnable() override;
   void Update() override;
@@ -40,4 +42,5 @@ class Animator : public Component {
   int m_current = 0;
   float m_normalizedTime = 0;
   float m_speed = 1;
+  bool m_usesRealTime = false;
 };
