@@ -4,7 +4,9 @@ set(WIGGLOR_CONTENT ${CMAKE_SOURCE_DIR}/content)
 set(WIGGLOR_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
 add_custom_target(content ALL)
 
-configure_file(${WIGGLOR_CONTENT}/settings.ini ${WIGGLOR_CONTENT_OUT}/settings.ini COPYONLY)
+foreach(name settings.ini ATTSettings.ini)
+  configure_file(${WIGGLOR_CONTENT}/${name} ${WIGGLOR_CONTENT_OUT}/${name} COPYONLY)
+endforeach()
 
 file(GLOB synthesiser CONFIGURE_DEPENDS tools/content/sound/*.cpp)
 add_library(synthesiser STATIC ${synthesiser})

@@ -81,6 +81,7 @@ void Scenes::DestroyDoomed() {
 
 void Scenes::DestroyNow(SceneObject& object) {
   object.Dispose();
+  ++m_destructionCount;
   if (object.Parent()) {
     object.Unlink();
     delete &object;

@@ -70,6 +70,9 @@ class Scenes {
     return matches;
   }
 
+  /// Grows whenever objects are destroyed, so that a holder of many handles knows when to test them.
+  static int64_t DestructionCount() { return Get().m_destructionCount; }
+
   Scenes();
 
   void AdvanceLoads();
@@ -90,4 +93,5 @@ class Scenes {
   Handle<SceneObject> m_active;
   std::vector<std::shared_ptr<SceneOperation>> m_operations;
   std::vector<Handle<SceneObject>> m_doomed;
+  int64_t m_destructionCount = 0;
 };

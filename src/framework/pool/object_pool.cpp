@@ -1,0 +1,39 @@
+#include "framework/pool/object_pool.h"
+
+#include "engine/tween/tweens.h"
+
+void ObjectPool::InitObjectPool() {
+  CreateObjectPool("Body", m_body);
+  CreateObjectPool("Food", m_food);
+  CreateObjectPool("Prop", m_prop);
+  CreateObjectPool("CoinProp", m_coinProp);
+  CreateObjectPool("FlyText", m_flyText);
+  CreateObjectPool("StruckDownRank", m_struckDownRankItem);
+}
+
+void ObjectPool::CreateObjectPool(const std::string& name, const Template& objectTemplate) {
+  m_objectPool[name].objectTemplate = &objectTemplate;
+}
+
+Handle<SceneObject> ObjectPool::Borrow(std::string_view poolName) {
+  const auto found = m_objectPool.find(poolName);
+  if (found == m_objectPool.end()) return nullptr;
+  Pool& pool = found->second;
+  while (!pool.queue.empty()) {
+    const Handle<SceneObject> object = pool.queue.front();
+    pool.queue.pop_front();
+    if (!object) continue;  // Destroyed with its parent while it waited.
+    m_queued[object.Get()] = {};
+    return object;
+  }
+  return pool.objectTemplate->Instantiate();
+}
+
+void ObjectPool::Return(std::string_view poolName, SceneObject& object) {
+  const auto found = m_objectPool.find(poolName);
+  if (found == m_objectPool.end()) return;
+  if (std::exchange(m_queued[&object], object.GetLifetime()) == object.GetLifetime()) return;
+  object.SetActive(false);
+  KillTweensWithin(object);
+  found->second.queue.emplace_back(object);
+}

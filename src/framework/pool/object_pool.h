@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "framework/singleton/mono_singleton.h"
+
+/// Keeps the arena's short-lived objects for reuse, in the pools "Body", "Food", "Prop", "CoinProp", "FlyText" and
+/// "StruckDownRank". It only stores and hands out: parenting, placing, resetting and activating are the caller's work.
+class ObjectPool final : public TL::MonoSingleton<ObjectPool> {
+ public:
+  Template m_body;
+  Template m_food;
+  Template m_prop;
+  Template m_coinProp;
+  Template m_flyText;
+  Template m_struckDownRankItem;
+
+  // Where the callers keep each kind.
+  Handle<SceneObject> m_bodyParent;
+  Handle<SceneObject> m_foodParent;
+  Handle<SceneObject> m_propParent;
+  Handle<SceneObject> m_coinPropParent;
+  Handle<SceneObject> m_flyTextParent;
+
+  /// The object that has waited longest, inactive; else a new copy of the template at the top of the active scene.
+  /// None for an unknown pool.
+  Handle<SceneObject> Borrow(std::string_view poolName);
+  /// Deactivates `object` and ends the tweens on and below it. Does nothing for an unknown pool, or a second time.
+  void Return(std::string_view poolName, SceneObject& object);
+
+  void Awake() override { InitObjectPool(); }
+
+ private:
+  struct Pool {
+    const Template* objectTemplate = nullptr;
+    std::deque<Handle<SceneObject>> queue;
+  };
+
+  void InitObjectPool();
+  void CreateObjectPool(const std::string& name, const Template& objectTemplate);
+
+  std::map<std::string, Pool, std::less<>> m_objectPool;
+  /// The lifetime of each object while it is queued, which a later object at the same address does not share.
+  std::unordered_map<const SceneObject*, Lifetime> m_queued;
+};

@@ -1,0 +1,77 @@
+#include "framework/save/game_saver_storage.h"
+
+#include "engine/app/settings.h"
+#include "framework/log/debugger.h"
+#include "framework/save/record_access.h"
+#include "framework/save/save_format_error.h"
+#include "framework/toolbox/file_helper.h"
+
+using namespace GameSaverConstant;
+using TL::Debugger;
+
+namespace {
+
+void DeleteOldSaves() {
+  if (m_oldSaveDataName.empty()) return;
+  Debugger::LogDebug("[Tavlo] 开始删除旧存档......");
+  for (const std::string_view name : m_oldSaveDataName) {
+    TL::FileHelper::DeleteFile(SaveFiles::PathOf(name));
+    TL::FileHelper::DeleteFile(SaveFiles::PathOf(name) += "_backup");
+  }
+  Debugger::LogDebug("[Tavlo] 删除旧存档结束.");
+}
+
+}  // namespace
+
+void GameSaverStorage::Init() {
+  Debugger::LogDebug("[Tavlo] 开始初始化存档数据，保存存档路径为:{}", GetSaveDataPath().string());
+  m_files.EncodeWith(Settings::Get("save.password"));
+  Debugger::LogDebug("[Tavlo] 初始化存档数据完成，保存存档路径为:{}", GetSaveDataPath().string());
+}
+
+void GameSaverStorage::Save(ObjPlayer* record) {
+  if (!record) return Debugger::LogError("[Tavlo] 保存存档失败:objPlayer为空，objPlayer == null:True");
+  std::string json;
+  try {
+    json = App::Get<RecordAccess>().Write(*record);
+    m_files.Save(g_identifier, json);
+  } catch (const std::exception& error) {
+    return Debugger::LogError("[Tavlo] 保存主存档失败!!!!:{}", Describe(error));
+  }
+  Debugger::LogDebug("[Tavlo] 保存主存档成功");
+  try {
+    m_files.Save(g_identifierBackUp, json);
+  } catch (const std::exception&) {
+    // The record is safe in the main file, and the next save tries again.
+  }
+}
+
+std::shared_ptr<ObjPlayer> GameSaverStorage::Load() {
+  DeleteOldSaves();
+  if (auto record = LoadFile(g_identifier, "主")) return record;
+  if (auto record = LoadFile(g_identifierBackUp, "备份")) return record;
+  auto fresh = App::Get<RecordAccess>().Create();
+  Debugger::LogDebug("[Tavlo] 没有存档，创建一份新的存档");
+  return fresh;
+}
+
+std::shared_ptr<ObjPlayer> GameSaverStorage::LoadFile(std::string_view name, std::string_view role) {
+  std::optional<std::string> json;
+  try {
+    json = m_files.Load(name);
+  } catch (const std::exception& error) {
+    Debugger::LogWarning("[Tavlo] 加载{}存档失败:{}", role, Describe(error));
+  }
+  if (!json) return nullptr;
+
+  auto& access = App::Get<RecordAccess>();
+  auto record = access.Create();
+  try {
+    access.Read(*record, *json);
+  } catch (const SaveFormatError& error) {
+    Log::Exception(error, fmt::format("reading {}", name));
+    return nullptr;
+  }
+  Debugger::LogDebug("[Tavlo] 加载{}存档成功", role);
+  return record;
+}

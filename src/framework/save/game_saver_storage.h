@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "framework/save/save_files.h"
+#include "framework/singleton/singleton.h"
+
+class ObjPlayer;
+
+namespace GameSaverConstant {
+constexpr std::string_view g_identifier = "SaveData_1";
+constexpr std::string_view g_identifierBackUp = "SaveData_1_BackUp";
+/// Saves of retired formats, deleted before loading.
+constexpr std::array<std::string_view, 0> m_oldSaveDataName{};
+}  // namespace GameSaverConstant
+
+/// Keeps the record in a main file and a backup.
+class GameSaverStorage : public TL::Singleton<GameSaverStorage> {
+ public:
+  /// Throws when the password is not set.
+  void Init();
+  /// The main file, then the backup. When the main file cannot be written, the backup keeps the previous record.
+  void Save(ObjPlayer* record);
+  /// From the main file, else from the backup, else a fresh record. An error that is not the files' fault is thrown.
+  std::shared_ptr<ObjPlayer> Load();
+
+  std::filesystem::path GetSaveDataPath() const { return SaveFiles::PathOf(GameSaverConstant::g_identifier); }
+
+ private:
+  /// Null when the file is missing or unreadable. `role` names it in the log.
+  std::shared_ptr<ObjPlayer> LoadFile(std::string_view name, std::string_view role);
+
+  SaveFiles m_files;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "engine/core/color.h"
+
+namespace TL::RenderHelper {
+
+/// "#ff7f00"; the opacity is left out.
+inline std::string ToHexColor(const Color& color) {
+  const auto byte = [](float channel) { return static_cast<int>(channel * 255); };
+  return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+}  // namespace TL::RenderHelper
