@@ -6,6 +6,7 @@
 
 #include "data/all_tables.h"
 #include "data/codec/column.h"
+#include "data/level_rows.h"
 #include "engine/core/date_time.h"
 #include "support/engine_test.h"
 
@@ -127,6 +128,11 @@ TEST_F(ShippedTables, IdsThatTheCodeNamesExist) {
   EXPECT_EQ(std::ranges::count(DICT_LEVELBG::Para(), 1, &LEVELBG_DATA::TYPE), 1);
   EXPECT_EQ(std::ranges::count(DICT_PLAYER_PHOTO::Para(), 1, &PLAYER_PHOTO_DATA::INITIAL), 1);
   EXPECT_EQ(std::ranges::count(DICT_IAP::Para(), kNewcomerMark, &IAP_DATA::DESCRIPTION), 1);
+}
+
+TEST_F(ShippedTables, TheFirstLevelIsTheArena) {
+  EXPECT_EQ(LevelRows().Find(3010101).value().scene, "Arena");
+  EXPECT_FALSE(LevelRows().Find(1));
 }
 
 TEST_F(ShippedTables, ChainsRiseAndEnd) {
