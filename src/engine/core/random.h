@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/geometry.h"
+
 /// A small generator that gives the same numbers for a seed on every machine.
 class RandomGenerator {
  public:
@@ -24,6 +26,12 @@ class Random {
  public:
   static int Range(int min, int max) { return Get().m_rules.Range(min, max); }
   static float Range(float min, float max) { return Get().m_rules.Range(min, max); }
+  /// One element of `items`. Throws when there is none.
+  template <class Items>
+  static const auto& Pick(const Items& items) {
+    return items.at(static_cast<size_t>(Range(0, static_cast<int>(items.size()))));
+  }
+  static Vec2 PointIn(const Bounds& box) { return {Range(box.min.x, box.max.x), Range(box.min.y, box.max.y)}; }
   /// A seed for a generator of the caller's own.
   static int NewSeed() { return static_cast<int>(Get().m_seeds.Bits()); }
   /// For what is only seen, such as particles, so that a new effect never changes how a seed plays.

@@ -164,3 +164,8 @@ TL::Timer& StartTimer(Owner* component, float duration, Method Class::*onComplet
 }  // namespace TimerExtensions
 
 using TimerExtensions::StartTimer;
+
+/// Ends `timer` if it is still running.
+inline void KillTimer(const Handle<TL::Timer>& timer) {
+  if (timer) timer->Kill();
+}
