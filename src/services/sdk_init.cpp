@@ -1,0 +1,69 @@
+#include "services/sdk_init.h"
+
+#include "engine/app/resources.h"
+#include "engine/scene/scenes.h"
+#include "framework/save/lifecycle_reports.h"
+#include "services/ads/applovin_manager.h"
+#include "services/analytics/analytics_sdk_manager.h"
+#include "services/devices/check_internet.h"
+#include "services/devices/notifications.h"
+#include "services/local/local_ad_network.h"
+#include "services/local/local_analytics.h"
+#include "services/local/local_checkout.h"
+#include "services/local/local_devices.h"
+#include "services/local/local_remote_config.h"
+#include "services/remote/firebase_manager.h"
+
+namespace {
+
+class ServiceReports final : public LifecycleReports {
+ public:
+  void AppOpen() override {
+    if (const auto analytics = AnalyticsSDKManager::Instance()) analytics->AppOpen();
+  }
+  void AppExit() override {
+    if (const auto analytics = AnalyticsSDKManager::Instance()) analytics->AppExit();
+  }
+  void ClearNotifications() override {
+    if (const auto notifications = Notifications::Instance()) notifications->Clear();
+  }
+};
+
+/// Installs one `StandIn`, which is found under its own type as well: its screen and the tests reach it that way.
+template <class Interface, class StandIn>
+void InstallStandIn() {
+  const auto standIn = std::make_shared<StandIn>();
+  App::Install<Interface>(standIn);
+  App::Install<StandIn>(standIn);
+}
+
+}  // namespace
+
+void InstallServices() {
+  InstallStandIn<AdNetwork, LocalAdNetwork>();
+  InstallStandIn<Checkout, LocalCheckout>();
+  InstallStandIn<RemoteConfigService, LocalRemoteConfig>();
+  InstallStandIn<NetworkProbe, LocalNetworkProbe>();
+  InstallStandIn<Haptics, LocalHaptics>();
+  InstallLocalAnalytics();
+  App::Install<LifecycleReports>(std::make_shared<ServiceReports>());
+}
+
+CheckInternet& AddServiceComponents(SceneObject& object) {
+  object.Add<AnalyticsSDKManager>();
+  object.Add<ApplovinManager>();
+  object.Add<FirebaseManager>();
+  object.Add<LocalNotificationCenter>();
+  object.Add<Notifications>();
+  return object.Add<CheckInternet>();
+}
+
+void SDKInit::RuntimeInit() {
+  if (Scenes::FindObject(kTemplateName)) return;
+  const Template* services = Resources::FindTemplate(kTemplateName);
+  if (!services) return;
+  services->Instantiate(Scenes::KeptRoot()).SetName(fmt::format("[{}]", kTemplateName));
+
+  AnalyticsSDKManager::Instance()->SetAccount("", "", "", "None");
+  AnalyticsSDKManager::Instance()->AppOpen();
+}
