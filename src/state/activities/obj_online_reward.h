@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "state/obj_base.h"
+
+/// A chain of boxes, each of which opens after some time spent in the game. It starts over every local day.
+/// `Logic_OnlineReward_Active` carries the box's id (an int) and `remainder` (a float).
+struct ObjOnlineReward : ObjBase {
+  void Init();
+
+  bool IsBoxAvailable() const { return remainder <= 0; }
+
+  int m_rewardID = -1;  // an ONLINEREWARD row; -1 before the first start, 0 after the day's last box
+  bool m_unlocked = false;
+  bool boxAvailable = false;
+  float remainder = 0;  // seconds
+  DateTime m_lastStartTime;
+
+  void Fields(auto& field) {
+    field("m_rewardID", m_rewardID);
+    field("m_unlocked", m_unlocked);
+    field("boxAvailable", boxAvailable);
+    field("remainder", remainder);
+    field("m_lastStartTime", m_lastStartTime);
+  }
+
+ private:
+  void StartActivity();
+  void WaitForBox(int id);
+  void StartRemainderTimer();
+  void CountDown();
+  void ActivateBox();
+  void OpenBox();
+  void CheckDate() const;
+  void OnlineRewardDailyRefresh();
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "data/mode_tables.h"
+#include "engine/core/date_time.h"
+#include "engine/core/ordered_map.h"
+#include "state/obj_base.h"
+
+/// A skin in the player's collection.
+struct ObjShopSnakeSkinItem : ObjBase {
+  ObjShopSnakeSkinItem() = default;
+  explicit ObjShopSnakeSkinItem(int id);
+
+  /// Owned or rented.
+  bool IsUsable() const { return m_isBuy || m_canUseAd; }
+
+  int m_tableId = 0;        // a SNAKE row
+  bool m_isUse = false;     // worn
+  bool m_isBuy = false;     // owned
+  DateTime m_watchAdTime;   // when the rental ends
+  bool m_canUseAd = false;  // rented
+  int m_needAdCount = 0;    // videos still to watch for a rental
+
+  void Fields(auto& field) {
+    field("m_tableId", m_tableId);
+    field("m_isUse", m_isUse);
+    field("m_isBuy", m_isBuy);
+    field("m_watchAdTime", m_watchAdTime);
+    field("m_canUseAd", m_canUseAd);
+    field("m_needAdCount", m_needAdCount);
+  }
+};
+
+/// Where an arena floor stands in the closet.
+struct MapItemTypeCount {
+  MapItemType Type() const { return static_cast<MapItemType>(ItemType); }
+  void SetItemType(MapItemType type) { ItemType = static_cast<int>(type); }
+  /// Counts one video, unlocks the floor at the last, and returns how many are still needed.
+  int MapItemSubCount();
+
+  int ItemType = 0;  // a MapItemType, saved as a number
+  int ItemWatchCount = 0;
+
+  void Fields(auto& field) {
+    field("ItemType", ItemType);
+    field("ItemWatchCount", ItemWatchCount);
+  }
+};
+
+/// The skins that the player owns, rents and wears, and the arena floors.
+/// `Logic_NewActivitySkin` carries the id of a skin that has just been given.
+struct ObjShopSnakeSkin : ObjBase {
+  void Init();
+
+  /// A new entry is owned and worn when `isInit`; a known one stays as it is.
+  ObjShopSnakeSkinItem& CreateItem(int id, bool isInit);
+  ObjShopSnakeSkinItem* GetItem(int id) const;
+  ObjShopSnakeSkinItem& Item(int id) const { return RequireEntry(GetItem(id), id); }
+  bool IsBuyItem(int id) const;
+  bool IsUseItem(int id) const;
+  bool IsWatchAdItem(int id) const;
+
+  /// Makes a skin the player's own. The shop can only sell skins that have an entry; a gift adds one and counts
+  /// towards `GetSkin`. `isUse` also puts the skin on and saves.
+  void BuyItem(int id, bool isShop, bool isUse);
+  /// Gives a skin as a reward and puts it on.
+  void GiveItem(int id) { BuyItem(id, false, true); }
+  /// Puts a skin on, without asking whether it is usable and without saving.
+  void UseItem(int id);
+  /// The id of the worn skin.
+  int CurrentUseItem() const;
+
+  /// Counts one video; true when it was the last one needed and started a rental.
+  /// Negative `seconds` stand for the skin's ADS_TIME.
+  bool WatchAdItem(int id, float seconds = -1);
+  /// Starts a rental at once, however many videos were still needed.
+  void RentItem(int id, float seconds);
+  /// Seconds since the rental's end; negative while it runs.
+  double GetAdItemElapsedTime(int id) const;
+  /// Ends the rentals whose time is up. True when the worn skin was one, and the default skin is worn instead.
+  bool CheckAdItem();
+  /// Checks the rentals, then tells whether more than one skin is usable.
+  bool OtherSkinCanUse();
+
+  /// These three throw for an id that is no floor.
+  int ChangeWatchCount(int id) { return mapItemDict[id].MapItemSubCount(); }
+  void SetItemTypeObj(int id, MapItemType type) { mapItemDict[id].SetItemType(type); }
+  void SetItemWatchCount(int id, int watchCount) { mapItemDict[id].ItemWatchCount = watchCount; }
+  void SetSelectMap(int id) { selectMapItemID = id; }
+  int GetSelectMap() const { return selectMapItemID; }
+
+  Entries<ObjShopSnakeSkinItem> shopSnakeSkinItems;
+  OrderedMap<int, MapItemTypeCount> mapItemDict;  // by LEVELBG row; filled at the first launch only
+  int selectMapItemID = 0;                        // 0 until a floor is chosen
+
+  void Fields(auto& field) {
+    field("shopSnakeSkinItems", shopSnakeSkinItems);
+    field("mapItemDict", mapItemDict);
+    field("selectMapItemID", selectMapItemID);
+  }
+
+ private:
+  bool HasFlag(int id, bool ObjShopSnakeSkinItem::*flag) const;
+};
+
+/// The player's skin collection: `PlayerSkins().CurrentUseItem()`.
+ObjShopSnakeSkin& PlayerSkins();
