@@ -1,0 +1,172 @@
+#include "framework/save/game_saver.h"
+
+#include <fstream>
+
+#include "engine/app/settings.h"
+#include "framework/events/events.h"
+#include "framework/save/game_saver_application.h"
+#include "framework/save/lifecycle_reports.h"
+#include "framework/save/save_envelope.h"
+#include "framework/test_record.h"
+#include "framework/text/time_helper.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A disk on which nothing can be written.
+struct FullDisk final : Files {
+  std::optional<std::string> Read(const std::filesystem::path& path) const override { return DiskFiles().Read(path); }
+  void Write(const std::filesystem::path& /*path*/, std::string_view /*bytes*/) override {
+    ++attempts;
+    throw std::runtime_error("disk full");
+  }
+
+  int attempts = 0;
+};
+
+struct NotedReports final : LifecycleReports {
+  explicit NotedReports(List<std::string>& notes) : calls(notes) {}
+
+  void AppOpen() override { calls.push_back("open"); }
+  void AppExit() override { calls.push_back("exit"); }
+  void ClearNotifications() override { calls.push_back("clear"); }
+
+  List<std::string>& calls;
+};
+
+class GameSaverTest : public RecordTest {
+ protected:
+  static std::string Sealed(std::string_view json) { return SealSave(json, Settings::Get("save.password")); }
+  std::string JsonIn(const std::filesystem::path& path) const {
+    return OpenSave(m_files.Read(path).value(), Settings::Get("save.password"));
+  }
+  double CoinsAfterRelaunch() {
+    RelaunchWithRecord();
+    return GameSaver::Record().coins;
+  }
+  void AddDriver() {
+    App::Install<LifecycleReports>(std::make_shared<NotedReports>(m_calls));
+    Scenes::NewObject("Driver").Add<GameSaverApplication>();
+    GameSaver::Load();
+  }
+
+  const std::filesystem::path m_main = m_dataFolder.Path() / "SaveData_1";
+  const std::filesystem::path m_backup = m_dataFolder.Path() / "SaveData_1_BackUp";
+};
+
+TEST_F(GameSaverTest, NothingIsWrittenUntilALoadedRecordIsSaved) {
+  GameSaver::Save();
+  GameSaver::Record().coins = 12;
+  EXPECT_FALSE(std::filesystem::exists(m_main));
+
+  GameSaver::Save();
+  EXPECT_EQ(JsonIn(m_main), GameSaver::RecordJson());
+  EXPECT_EQ(JsonIn(m_backup), GameSaver::RecordJson());
+  EXPECT_EQ(CoinsAfterRelaunch(), 12);
+}
+
+TEST_F(GameSaverTest, InitMayUseTheRecordButTheConstructorMayNot) {
+  m_onCreate = [] { EXPECT_THROW(GameSaver::Record(), std::logic_error); };
+  m_onInit = [] { ++GameSaver::Record().coins; };
+  EXPECT_EQ(GameSaver::Record().coins, 1);
+}
+
+TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRecord) {
+  const std::string sound = Sealed(R"({"coins":1.0})");
+  const std::string damaged[] = {
+      "",
+      "not a save",
+      sound.substr(0, sound.size() / 2),
+      std::string(9 << 20, 'A'),
+      SealSave(R"({"coins":1.0})", "another password"),
+      Sealed("[]"),
+      Sealed(R"({"coins":1.0,"audioSetting":null})"),
+      Sealed(R"({"coins":1.0,"audioSetting":{"$ref":"4"}})"),
+      Sealed(std::string(100'000, '[')),
+  };
+  for (const std::string& bytes : damaged) {
+    m_files.Write(m_main, bytes);
+    m_files.Write(m_backup, Sealed(R"({"exitTimeStamp":2})"));
+    EXPECT_EQ(CoinsAfterRelaunch(), 0);
+    EXPECT_EQ(GameSaver::Record().exitTimeStamp, 2);
+    m_files.Write(m_backup, bytes);
+    EXPECT_EQ(CoinsAfterRelaunch(), 0);
+    EXPECT_EQ(GameSaver::Record().exitTimeStamp, 0);
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
+}
+
+TEST_F(GameSaverTest, NoFlippedBitEndsTheLoad) {
+  const std::string sound = Sealed(R"({"coins":1.0,"exitTimeStamp":1,"audioSetting":{"isMute":true}})");
+  m_files.Write(m_backup, sound);
+  for (size_t at = 0; at < sound.size(); ++at) {
+    std::string flipped = sound;
+    flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
+    std::ofstream(m_main, std::ios::binary) << flipped;
+    EXPECT_NO_THROW(CoinsAfterRelaunch()) << at;
+  }
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
+}
+
+TEST_F(GameSaverTest, ATableFailureNeverOverwritesTheSaves) {
+  const std::string saved = Sealed(R"({"coins":50.0})");
+  m_files.Write(m_main, saved);
+  for (Action* step : {&m_onCreate, &m_onInit}) {
+    RelaunchWithRecord();
+    *step = [] { throw std::runtime_error("no table"); };
+    EXPECT_THROW(GameSaver::Load(), std::runtime_error);
+    GameSaver::Save();
+    EXPECT_EQ(m_files.Read(m_main), saved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存存档失败")));
+    *step = [] {};
+  }
+}
+
+TEST_F(GameSaverTest, AFailedWriteIsLoggedAndSparesTheBackup) {
+  FullDisk disk;
+  m_devices.files = &disk;
+  RelaunchWithRecord();
+  GameSaver::Load();
+  RunSeconds(1);
+  GameSaver::Save();
+  EXPECT_EQ(disk.attempts, 1);
+  EXPECT_EQ(GameSaver::LastSaveTime(), 1);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存主存档失败!!!!:std::runtime_error: disk full")));
+}
+
+TEST_F(GameSaverTest, TheAutosaveComesFortySecondsAfterAnyLastSave) {
+  AddDriver();
+  RunSeconds(39.9);
+  EXPECT_THAT(m_calls, IsEmpty());
+  RunSeconds(10.1);
+  EXPECT_NEAR(GameSaver::LastSaveTime(), 40, 0.05);
+
+  GameSaver::Save();
+  RunSeconds(45);
+  EXPECT_NEAR(GameSaver::LastSaveTime(), 90, 0.05);
+  EXPECT_EQ(m_calls.Count(), 3);
+}
+
+TEST_F(GameSaverTest, PausingResumingAndQuittingSaveFirstAndCountEachSpellOnce) {
+  AddDriver();
+  Listen(EEventType::App_Pause, this, [this] { m_calls.push_back("App_Pause"); });
+  Listen(EEventType::App_Focus, this, [this] { m_calls.push_back("App_Focus"); });
+
+  m_app->SetPaused(true);
+  EXPECT_THAT(std::exchange(m_calls, {}), ElementsAre("quit", "write", "exit", "App_Pause"));
+  m_app->SetPaused(false);
+  m_app->SetFocused(true);
+  EXPECT_THAT(std::exchange(m_calls, {}), ElementsAre("login", "write", "open", "App_Focus", "clear"));
+
+  m_app->SetPaused(true);
+  m_clock.Move(600);
+  m_app->Quit();
+  EXPECT_THAT(m_calls, ElementsAre("quit", "write", "exit", "App_Pause", "write", "exit"));
+  RelaunchWithRecord();
+  EXPECT_EQ(GameSaver::Record().exitTimeStamp, TL::TimeHelper::GetTimeStamp());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "framework/pool/object_pool.h"
+
+#include "engine/tween/tweens.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class ObjectPoolTest : public EngineTest {
+ protected:
+  ObjectPoolTest() {
+    m_pool.m_food = {"Food", [](SceneObject& food) { food.AddChild("Icon"); }};
+  }
+
+  ObjectPool& m_pool = Scenes::NewObject("Pool").Add<ObjectPool>();
+};
+
+TEST_F(ObjectPoolTest, ObjectsComeBackInactiveInTheOrderReturnedAndOnlyOnce) {
+  const auto first = m_pool.Borrow("Food");
+  const auto second = m_pool.Borrow("Food");
+  const auto destroyed = m_pool.Borrow("Food");
+  for (const auto& food : {destroyed, second, first, second}) m_pool.Return("Food", *food);
+  destroyed->Destroy();
+  RunFrames();
+
+  EXPECT_EQ(m_pool.Borrow("Food"), second);
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_EQ(m_pool.Borrow("Food"), first);
+  EXPECT_TRUE(m_pool.Borrow("Food")->IsActive());
+  m_pool.Return("Food", *second);
+  EXPECT_EQ(m_pool.Borrow("Food"), second);
+}
+
+TEST_F(ObjectPoolTest, ReturningEndsTheTweensOnAndBelowAnObject) {
+  const auto food = m_pool.Borrow("Food");
+  TweenScale(*food, 0.F, 1);
+  TweenScale(food->Child(0), 0.F, 1);
+  m_pool.Return("Food", *food);
+  RunSeconds(1);
+  EXPECT_EQ(food->Child(0).WorldScale(), Vec2(1));
+}
+
+TEST_F(ObjectPoolTest, AnUnknownPoolDoesNothingAndAnUnsetTemplateThrows) {
+  const auto food = m_pool.Borrow("Food");
+  m_pool.Return("Fruit", *food);
+  EXPECT_TRUE(food->IsActive());
+  EXPECT_FALSE(m_pool.Borrow("Fruit"));
+  EXPECT_THROW(m_pool.Borrow("Body"), std::logic_error);
+}
+
+}  // namespace
