@@ -23,6 +23,8 @@ foreach(recipe ${recipes})
   add_custom_command(OUTPUT ${clip} COMMAND wigglor-sound ${recipe} ${clip} DEPENDS wigglor-sound ${recipe}
                      COMMENT "Synthesising ${name}")
   list(APPEND clips ${clip})
+  string(APPEND clipNames "${name}\n")
 endforeach()
+file(CONFIGURE OUTPUT ${WIGGLOR_CONTENT_OUT}/audio/index.txt CONTENT "${clipNames}")
 add_custom_target(clips DEPENDS ${clips})
 add_dependencies(content clips)

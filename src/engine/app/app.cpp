@@ -4,6 +4,7 @@
 
 #include "engine/app/clock.h"
 #include "engine/app/time.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/trigger_world.h"
 #include "engine/scene/component_scheduler.h"
@@ -54,6 +55,7 @@ void App::Step(double realSeconds) {
   auto& tasks = Get<TaskRunner>();
 
   time.BeginFrame(realSeconds, IsSuspended());
+  Get<AssetStore>().CompletePending();
   scenes.AdvanceLoads();
   components.StartPending();
   while (!IsSuspended() && time.BeginFixedStep()) {

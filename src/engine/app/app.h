@@ -9,11 +9,19 @@
 
 class Clock;
 class Files;
+class Fonts;
+class Graphics;
+class Speaker;
 
 /// What the machine gives the engine. The devices outlive the app.
 struct AppDevices {
   Clock* clock = nullptr;
   Files* files = nullptr;
+  /// Needed once a text is measured or drawn.
+  Fonts* fonts = nullptr;
+  /// Without these two the game runs all the same, unseen and unheard.
+  Graphics* graphics = nullptr;
+  Speaker* speaker = nullptr;
 };
 
 struct AppOptions {
