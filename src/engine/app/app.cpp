@@ -6,11 +6,24 @@
 #include "engine/app/time.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/type_name.h"
+#include "engine/input/input.h"
 #include "engine/physics/trigger_world.h"
 #include "engine/scene/component_scheduler.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/task.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
+
+namespace {
+
+void ReleaseInput() {
+  App::Get<Input>().ReleaseAll();
+  App::Get<EventSystem>().CancelAll();
+}
+
+}  // namespace
 
 App::App(const AppDevices& devices, AppOptions options) : m_devices(devices), m_options(std::move(options)) {
   if (s_current) throw std::logic_error("Only one App may exist at a time");
@@ -57,7 +70,9 @@ void App::Step(double realSeconds) {
   time.BeginFrame(realSeconds, IsSuspended());
   Get<AssetStore>().CompletePending();
   scenes.AdvanceLoads();
+  FitCanvasesToScreen();
   components.StartPending();
+  Get<EventSystem>().Dispatch(Get<Input>().BeginFrame());
   while (!IsSuspended() && time.BeginFixedStep()) {
     components.Run(Phase::FixedUpdate);
     Get<TriggerWorld>().Step();
@@ -71,16 +86,19 @@ void App::Step(double realSeconds) {
   components.Run(Phase::LateUpdate);
   if (!IsSuspended()) tasks.Resume(TaskRunner::When::EndOfFrame);
   scenes.DestroyDoomed();
+  UpdateLayouts();
 }
 
 void App::SetPaused(bool paused) {
   if (m_quitting || paused == m_paused) return;
   m_paused = paused;
+  if (paused) ReleaseInput();
   Get<ComponentScheduler>().Notify([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void App::SetFocused(bool focused) {
   if (m_quitting) return;
+  if (!focused) ReleaseInput();
   Get<ComponentScheduler>().Notify([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
@@ -91,7 +109,11 @@ void App::Quit() {
   m_quitting = true;
 }
 
-void App::Suspend() { ++s_current->m_suspensions; }
+void App::Suspend() {
+  ++s_current->m_suspensions;
+  ReleaseInput();
+  EventSystem::SetFocus(nullptr);
+}
 
 void App::Resume() {
   if (IsSuspended()) --s_current->m_suspensions;

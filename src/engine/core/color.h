@@ -19,6 +19,11 @@ struct Color {
   }
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  /// The grey of the same brightness.
+  constexpr Color Greyed() const {
+    const float brightness = 0.299F * r + 0.587F * g + 0.114F * b;
+    return {brightness, brightness, brightness, a};
+  }
   constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

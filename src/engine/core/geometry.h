@@ -55,6 +55,9 @@ struct Bounds {
   bool Overlaps(const Bounds& other) const {
     return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
   }
+  /// What the two have in common, which may be empty.
+  Bounds Intersection(const Bounds& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool operator==(const Bounds&) const = default;
 };
 

@@ -32,6 +32,10 @@ struct Insets {
   }
 };
 
+inline Bounds Inset(const Bounds& box, const Insets& insets) {
+  return {box.min + Vec2(insets.left, insets.bottom), box.max - Vec2(insets.right, insets.top)};
+}
+
 /// Where a rectangle goes in its parent:  `At(Anchor::kTopLeft, {30, -30}, {120, 120})`,  `Fill(Insets::All(20))`.
 struct Place {
   Vec2 anchorMin = Anchor::kCenter;
@@ -73,7 +77,7 @@ class RectTransform {
   Vec2 SizeDelta() const { return m_sizeDelta; }
   void SetSizeDelta(Vec2 sizeDelta);
   Vec2 Size() const { return m_size; }
-  void SetSize(Vec2 size) { SetSizeDelta(m_sizeDelta + size - m_size); }
+  void SetSize(Vec2 size) { SetSizeDelta(m_sizeDelta + (size - m_size)); }
 
   /// From the lower left anchor to the lower left corner, and the same for the upper right.
   Vec2 OffsetMin() const { return AnchoredPosition() - m_sizeDelta * m_pivot; }

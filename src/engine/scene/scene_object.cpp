@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_parts.h"
 
 namespace {
 

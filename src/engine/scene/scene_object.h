@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
+struct CanvasParts;
 class RectTransform;
 class Renderer;
 
@@ -190,6 +191,7 @@ class SceneObject final : public Tracked {
   Renderer* GetRenderer() const { return m_renderer; }
   void SetRenderer(Renderer* renderer) { m_renderer = renderer; }
   void SetLiveCollider(Collider* collider);
+  std::unique_ptr<CanvasParts>& CanvasPartsSlot() { return m_canvasParts; }
 
  private:
   friend class Scenes;
@@ -239,6 +241,7 @@ class SceneObject final : public Tracked {
   List<SceneObject*> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
+  std::unique_ptr<CanvasParts> m_canvasParts;
   std::string_view m_tag;
   std::string m_name;
 };

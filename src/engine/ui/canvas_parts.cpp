@@ -1,0 +1,28 @@
+#include "engine/ui/canvas_parts.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+const CanvasParts& CanvasParts::Gather(SceneObject& object) {
+  std::unique_ptr<CanvasParts>& slot = object.CanvasPartsSlot();
+  if (!slot) slot = std::make_unique<CanvasParts>();
+  CanvasParts& parts = *slot;
+
+  parts.canvas = object.Find<Canvas>();
+  parts.group = object.Find<CanvasGroup>();
+  parts.clip = object.Find<ClipRect>();
+  parts.control = object.Find<Control>();
+  parts.ignoreLayout = object.Find<IgnoreLayout>();
+  for (; parts.componentCount < object.Components().size(); ++parts.componentCount) {
+    Component* component = object.Components()[parts.componentCount].get();
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) parts.graphics.push_back(graphic);
+    if (auto* layout = dynamic_cast<LayoutController*>(component)) parts.layouts.push_back(layout);
+  }
+  std::ranges::stable_partition(parts.layouts,
+                                [](LayoutController* layout) { return !dynamic_cast<LayoutGroup*>(layout); });
+  return parts;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/core/list.h"
+
+class Control;
+class SceneObject;
+class Text;
+
+/// A text or a control that is on the screen. One of the two pointers is set.
+struct ShownWidget {
+  SceneObject* object = nullptr;
+  Text* text = nullptr;
+  Control* control = nullptr;
+  /// In `Screen` points, cut to the screen and to the clips above it.
+  Bounds bounds;
+};
+
+/// In draw order. Left out are empty texts, controls that take no hits, and all that is faded out or clipped away.
+List<ShownWidget> ListShownWidgets();
