@@ -1,0 +1,11 @@
+#include "state/obj_base.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/type_name.h"
+
+void ThrowMissingEntry(const std::type_info& type, int id) {
+  throw std::out_of_range(fmt::format("The record has no {} with the id {}", TypeName(type), id));
+}

@@ -1,0 +1,106 @@
+#include "state/progress/obj_achievement.h"
+
+#include "engine/core/number_text.h"
+#include "framework/events/events.h"
+#include "framework/game_consts.h"
+#include "services/analytics/analytics_sdk_manager.h"
+#include "state/calendar.h"
+#include "state/inventory/obj_item.h"
+#include "state/league/obj_ranking_chart.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_system_unlock.h"
+
+ObjAchievement::ObjAchievement() {
+  for (int type = 0; type <= static_cast<int>(AchievementType::OnlineTime); ++type) {
+    m_achievementDict.Set(static_cast<AchievementType>(type), 0);
+  }
+}
+
+void ObjAchievement::Init() {
+  for (const auto& row : DICT_ACHIEVEMENT::Para()) CreateItem(row.ID % GameConsts::AchievementID / 100, row.ID);
+  RecordLoginTime();
+  if (CanRefresh()) Add(AchievementType::LoginDay, 1);
+  for (const auto& row : DICT_PLAYER_LEVEL::Para()) m_maxLv = std::max(m_maxLv, row.ID);
+
+  Listen(EEventType::Logic_ADRewards_Claim, this, &ObjAchievement::AddADSCount);
+  Listen(EEventType::Logic_AddItem, this, &ObjAchievement::AddItem);
+  Listen(EEventType::Logic_ReduceItem, this, &ObjAchievement::ReduceItem);
+  Listen(EEventType::Logic_GameCount_Add, this, &ObjAchievement::AddGameCount);
+}
+
+void ObjAchievement::GetExp(int exp) {
+  const int levelBefore = m_level;
+  m_exp = TruncateToInt(static_cast<double>(m_exp) + exp);
+  for (const auto& row : DICT_PLAYER_LEVEL::Para()) {
+    if (row.EXP == 0 || m_level >= m_maxLv) break;
+    if (row.ID < m_level || m_exp < row.EXP) continue;
+    m_exp -= row.EXP;
+    m_level = row.ID + 1;
+  }
+  if (m_level > levelBefore) {
+    Raise(EEventType::Logic_LevelUp);
+    AnalyticsSDKManager::Instance()->GameLvUnlock();
+  }
+  GameSaver::Record().rankingChart->player->m_level = m_level;
+}
+
+void ObjAchievement::Add(AchievementType type, int count) {
+  if (const int* counter = m_achievementDict.Find(type)) {
+    Set(type, TruncateToInt(static_cast<double>(*counter) + count));
+  }
+}
+
+void ObjAchievement::Set(AchievementType type, int count) {
+  m_achievementDict.Set(type, count);
+  Raise(EEventType::Logic_UIStartMenu_RedDot);
+}
+
+int ObjAchievement::Progress(AchievementType type) const {
+  switch (type) {
+    case AchievementType::AliveTime: return Count(type) / 60;
+    case AchievementType::OnlineTime: return Count(type) / 3600;
+    default: return Count(type);
+  }
+}
+
+bool ObjAchievement::IsSomethingClaim() const {
+  if (!IsFeatureUnlocked(GameConsts::SystemUnlockChallenge)) return false;
+  return std::ranges::any_of(m_achievementItems, [this](const auto& item) {
+    const ACHIEVEMENT_DATA* step = DICT_ACHIEVEMENT::Para().Find(item->m_levelID);
+    return step && Progress(item->Type()) >= step->DEMAND_COUNT;
+  });
+}
+
+void ObjAchievement::RecordLoginTime() {
+  m_loginTime = DateTime::Now();
+  Raise(EEventType::Logic_UIPlayerInformation_Refresh);
+}
+
+void ObjAchievement::RecordQuitTime() {
+  m_quitTime = DateTime::Now();
+  // A clock that was set back takes no play time away.
+  Add(AchievementType::OnlineTime, std::max(0, TruncateToInt((m_quitTime - m_loginTime).TotalSeconds())));
+}
+
+bool ObjAchievement::CanRefresh() { return StampNewDay(m_loginTimeDaily); }
+
+ObjAchievementItem& ObjAchievement::CreateItem(int typeID, int firstID) {
+  return FindOrAddEntry(m_achievementItems, &ObjAchievementItem::m_typeID, typeID, firstID);
+}
+
+ObjAchievementItem* ObjAchievement::GetItem(int typeID) const {
+  return FindEntry(m_achievementItems, &ObjAchievementItem::m_typeID, typeID).get();
+}
+
+void ObjAchievement::AddADSCount() {
+  ++m_adsCount;
+  Add(AchievementType::WatchAd, 1);
+}
+
+void ObjAchievement::AddItem(const IEvent& evt) { CountCoins(AchievementType::GetCoin, evt); }
+
+void ObjAchievement::ReduceItem(const IEvent& evt) { CountCoins(AchievementType::CostCoin, evt); }
+
+void ObjAchievement::CountCoins(AchievementType type, const IEvent& evt) {
+  if (evt.GetParam2<int>() == GameConsts::Coin) Add(type, TruncateToInt(evt.GetParam1<ItemChange>().amount));
+}

@@ -1,0 +1,123 @@
+#include "state/shop/obj_shop_snake_skin.h"
+
+#include "data/snake_tables.h"
+#include "framework/events/events.h"
+#include "framework/game_consts.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
+#include "state/shop/obj_shop.h"
+
+ObjShopSnakeSkinItem::ObjShopSnakeSkinItem(int id)
+    : m_tableId(id), m_needAdCount(DICT_SNAKE::Para()[id].WATCH_ADS_COUNT) {}
+
+int MapItemTypeCount::MapItemSubCount() {
+  if (--ItemWatchCount <= 0) SetItemType(MapItemType::USE);
+  return ItemWatchCount;
+}
+
+void ObjShopSnakeSkin::Init() {
+  for (const auto& skin : DICT_SNAKE::Para()) {
+    const auto source = static_cast<SnakeUnlockType>(skin.UNLOCK_TYPE);
+    if (source == SnakeUnlockType::Init) CreateItem(skin.ID, true);
+    if (source == SnakeUnlockType::Shop) CreateItem(skin.ID, false);
+  }
+  if (!mapItemDict.empty()) return;
+  for (const auto& floor : DICT_LEVELBG::Para()) mapItemDict.Set(floor.ID, {floor.TYPE, floor.WATCH_ADS_COUNT});
+}
+
+ObjShopSnakeSkinItem& ObjShopSnakeSkin::CreateItem(int id, bool isInit) {
+  if (ObjShopSnakeSkinItem* known = GetItem(id)) return *known;
+  ObjShopSnakeSkinItem& skin = *shopSnakeSkinItems.emplace_back(std::make_shared<ObjShopSnakeSkinItem>(id));
+  skin.m_isBuy = isInit;
+  skin.m_isUse = isInit;
+  return skin;
+}
+
+ObjShopSnakeSkinItem* ObjShopSnakeSkin::GetItem(int id) const {
+  return FindEntry(shopSnakeSkinItems, &ObjShopSnakeSkinItem::m_tableId, id).get();
+}
+
+bool ObjShopSnakeSkin::IsBuyItem(int id) const { return HasFlag(id, &ObjShopSnakeSkinItem::m_isBuy); }
+
+bool ObjShopSnakeSkin::IsUseItem(int id) const { return HasFlag(id, &ObjShopSnakeSkinItem::m_isUse); }
+
+bool ObjShopSnakeSkin::IsWatchAdItem(int id) const { return HasFlag(id, &ObjShopSnakeSkinItem::m_canUseAd); }
+
+bool ObjShopSnakeSkin::HasFlag(int id, bool ObjShopSnakeSkinItem::*flag) const {
+  const ObjShopSnakeSkinItem* skin = GetItem(id);
+  return skin && skin->*flag;
+}
+
+void ObjShopSnakeSkin::BuyItem(int id, bool isShop, bool isUse) {
+  if (ObjShopSnakeSkinItem* skin = GetItem(id)) {
+    skin->m_isBuy = true;
+  } else if (!isShop && DICT_SNAKE::Para().Contains(id)) {
+    CreateItem(id, false).m_isBuy = true;
+    GameSaver::Record().achievement->Add(AchievementType::GetSkin, 1);
+  }
+  Raise(EEventType::Logic_NewActivitySkin, id);
+  if (isUse) {
+    UseItem(id);
+    GameSaver::Save();
+    Raise(EEventType::Logic_GameSetSnakePlayerSkin);
+    Raise(EEventType::Logic_UIStartMenu_Refresh);
+  }
+  Raise(EEventType::Logic_SkinCountRefresh);
+}
+
+void ObjShopSnakeSkin::UseItem(int id) {
+  for (const auto& skin : shopSnakeSkinItems) skin->m_isUse = skin->m_tableId == id;
+}
+
+int ObjShopSnakeSkin::CurrentUseItem() const {
+  for (const auto& skin : shopSnakeSkinItems) {
+    if (skin->m_isUse) return skin->m_tableId;
+  }
+  return GameConsts::DefaultSkinID;
+}
+
+bool ObjShopSnakeSkin::WatchAdItem(int id, float seconds) {
+  ObjShopSnakeSkinItem* skin = GetItem(id);
+  if (!skin) return false;
+  if (--skin->m_needAdCount > 0) {
+    Raise(EEventType::Logic_SkinCountRefresh);
+    return false;
+  }
+  skin->m_watchAdTime = DateTime::Now().AddSeconds(seconds < 0 ? DICT_SNAKE::Para()[id].ADS_TIME : seconds);
+  skin->m_canUseAd = true;
+  return true;
+}
+
+void ObjShopSnakeSkin::RentItem(int id, float seconds) {
+  if (ObjShopSnakeSkinItem* skin = GetItem(id)) skin->m_needAdCount = 1;
+  WatchAdItem(id, seconds);
+}
+
+double ObjShopSnakeSkin::GetAdItemElapsedTime(int id) const {
+  const ObjShopSnakeSkinItem* skin = GetItem(id);
+  return skin ? (DateTime::Now() - skin->m_watchAdTime).TotalSeconds() : 0;
+}
+
+bool ObjShopSnakeSkin::CheckAdItem() {
+  const DateTime now = DateTime::Now();
+  bool wasWorn = false;
+  int ended = 0;
+  for (const auto& skin : shopSnakeSkinItems) {
+    if (skin->m_isBuy || !skin->m_canUseAd || skin->m_watchAdTime > now) continue;
+    skin->m_canUseAd = false;
+    skin->m_needAdCount = DICT_SNAKE::Para()[skin->m_tableId].WATCH_ADS_COUNT;
+    wasWorn |= skin->m_tableId == CurrentUseItem();
+    ++ended;
+  }
+  if (wasWorn) UseItem(GameConsts::DefaultSkinID);
+  // The hub answers this event with another check, so everything is settled first.
+  for (; ended > 0; --ended) Raise(EEventType::Logic_SkinCountRefresh);
+  return wasWorn;
+}
+
+bool ObjShopSnakeSkin::OtherSkinCanUse() {
+  CheckAdItem();
+  return std::ranges::count_if(shopSnakeSkinItems, &ObjShopSnakeSkinItem::IsUsable) > 1;
+}
+
+ObjShopSnakeSkin& PlayerSkins() { return *GameSaver::Record().shop->shopSnakeSkin; }
