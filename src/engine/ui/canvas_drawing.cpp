@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
