@@ -2,6 +2,7 @@
 
 #include "engine/app/time.h"
 #include "engine/core/random.h"
+#include "framework/audio/audio_manager.h"
 #include "services/ads/ad_network.h"
 #include "services/ads/applovin_setting.h"
 #include "services/remote/firebase_manager.h"
@@ -36,6 +37,14 @@ std::string AdvertisementManager::GenerateUserID() {
   std::string id(64, '0');
   for (char& digit : id) digit = static_cast<char>('0' + Random::Range(0, 10));
   return id;
+}
+
+void AdvertisementManager::SetGamePaused(bool paused) {
+  AudioManager& audio = *AudioManagerLocator::Instance();
+  audio.Settings().isBackgroundMute = paused;
+  audio.Settings().isEffectMute = paused;
+  audio.ApplySetting();
+  Time::SetScale(paused ? 0 : 1);
 }
 
 void AdvertisementManager::Awake() {
