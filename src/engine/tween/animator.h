@@ -6,7 +6,7 @@
 #include "engine/core/list.h"
 #include "engine/scene/component.h"
 
-/// Plays one of its named states at a time. The first state added is the default, played whenever it is enabled.
+/// Plays one of its named states at a time. The first state added is the default, to which it returns when disabled.
 class Animator : public Component {
  public:
   struct State {
@@ -20,8 +20,8 @@ class Animator : public Component {
 
   void AddState(State state) { m_states.push_back(std::move(state)); }
 
-  /// Starts a state from its beginning. Throws when there is none of that name.
-  void Play(std::string_view name);
+  /// Throws when there is no state of that name.
+  void Play(std::string_view name, float normalizedTime = 0);
   bool IsInState(std::string_view name) const { return !m_states.empty() && m_states[m_current].name == name; }
   /// Lengths played of the current state; it goes on past 1.
   float NormalizedTime() const { return m_normalizedTime; }
@@ -31,11 +31,11 @@ class Animator : public Component {
   /// Keeps it playing whatever the time scale is.
   void UseRealTime() { m_usesRealTime = true; }
 
-  void OnEnable() override;
+  void OnEnable() override { Pose(); }
+  void OnDisable() override;
   void Update() override;
 
  private:
-  void Enter(int index);
   void Pose() const;
 
   List<State> m_states;

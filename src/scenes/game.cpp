@@ -1,0 +1,26 @@
+#include "scenes/game.h"
+
+#include "data/level_rows.h"
+#include "engine/app/resources.h"
+#include "engine/scene/scenes.h"
+#include "scenes/game_ui_scene.h"
+#include "scenes/launch/launch_scenes.h"
+#include "scenes/services/services_object.h"
+#include "services/sdk_init.h"
+#include "state/player_record.h"
+#include "ui/effects/ui_flying_manager.h"
+
+void LaunchGame(App& app) {
+  App::Install<LevelTable>(std::make_shared<LevelRows>());
+  InstallServices();
+  InstallPlayerRecord();
+  InstallCoinFlights();
+
+  Resources::AddTemplate({SDKInit::kTemplateName, BuildServicesObject});
+  Scenes::Register("Launch", BuildLaunchScene);
+  Scenes::Register("GameLoading", BuildLoadingScene);
+  Scenes::Register("Arena", [](SceneObject&) {});
+  Scenes::Register("GameUI", BuildGameUI);
+
+  app.Launch("Launch", SDKInit::RuntimeInit);
+}

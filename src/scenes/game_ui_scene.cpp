@@ -1,0 +1,32 @@
+#include "scenes/game_ui_scene.h"
+
+#include "scenes/game_ui.h"
+#include "scenes/screens.h"
+
+// The screens start, and so hear events, in this order.
+void BuildGameUI(SceneObject& scene) {
+  GameUI ui(scene);
+
+  // Rewards
+  BuildRewardPopup(ui);
+
+  // Lotteries
+
+  // Shop and closet
+
+  // League, achievements and activities
+
+  // The room
+
+  // During a match
+
+  // The end of a match
+  BuildTimeUp(ui);
+
+  // The hub needs every panel's root, and speaks to the panels as it starts.
+
+  // The tutorial takes over from a hub that has started.
+
+  // The effects need every coin counter.
+  BuildEffects(ui);
+}

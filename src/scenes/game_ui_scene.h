@@ -1,0 +1,6 @@
+#pragma once
+
+class SceneObject;
+
+/// "GameUI": the hub, the match display and every panel.
+void BuildGameUI(SceneObject& scene);

@@ -1,0 +1,91 @@
+#include "shop/rewards/ui_reward_popup.h"
+
+#include "framework/game_consts.h"
+#include "framework/timer/timer.h"
+#include "ui/effects/ui_flying_manager.h"
+#include "ui/panel/row_sprites.h"
+
+namespace {
+
+constexpr float kPauseBetweenLists = 1;
+
+/// Coins are shown as the arena's coin pick-up.
+int DisplayId(int itemId) { return itemId == GameConsts::Coin ? GameConsts::CoinPropID : itemId; }
+
+void Fill(Image& icon, Text& countText, int itemId, int count) {
+  icon.SetSprite(ItemSprite(DisplayId(itemId)));
+  countText.SetText(fmt::format("x{}", count));
+}
+
+void Fly(const Image& icon, int itemId) { UIFlyingManager::Instance()->PlayFlying(icon.Object(), DisplayId(itemId)); }
+
+}  // namespace
+
+void UIRewardPopup::Start() {
+  Listen(EEventType::Logic_UIRewardPopup_Show, this, &UIBasePanel::Show);
+  Listen(EEventType::Logic_UIRewardPopup_ShowList, this,
+         [this](const IEvent& evt) { ShowList(evt.GetParam1<ItemCounts>()); });
+  Listen(EEventType::Logic_UIRewardPopup_ShowLists, this,
+         [this](const IEvent& evt) { ShowLists(evt.GetParam1<ItemCountsQueue>()); });
+  OnTap(m_okayBtn, this, &UIRewardPopup::GetReward);
+  OnTap(m_closeBtn, this, &UIRewardPopup::GetReward);
+}
+
+void UIRewardPopup::OnShowed(const IEvent& evt) {
+  UIBasePanel::OnShowed(evt);
+  if (&evt == &NoEvent()) return;
+  m_itemID = evt.GetParam1<int>();
+  m_listedItems.clear();
+  ShowView(false);
+  Fill(*m_icon, *m_numText, m_itemID, evt.GetParam2<int>());
+}
+
+void UIRewardPopup::ShowList(const ItemCounts& rewards) {
+  if (rewards.empty()) return;
+  Show();
+  ShowView(true);
+  m_listedItems.clear();
+  for (const auto& [itemId, count] : rewards) {
+    const int slot = m_listedItems.Count();
+    if (slot == m_rewardList->ChildCount()) break;
+    Fill(*m_rewardIconList[slot], *m_rewardTextList[slot], itemId, count);
+    m_listedItems.push_back(itemId);
+  }
+  for (int slot = 0; slot < m_rewardList->ChildCount(); ++slot) {
+    m_rewardList->Child(slot).SetActive(m_listedItems.HasIndex(slot));
+  }
+}
+
+void UIRewardPopup::ShowLists(const ItemCountsQueue& lists) {
+  m_rewardDictList = lists;
+  std::erase_if(m_rewardDictList, [](const ItemCounts& rewards) { return rewards.empty(); });
+  AwaitNextList();
+}
+
+void UIRewardPopup::AwaitNextList() {
+  // One wait at a time, or a second one would replace a list before it was collected.
+  TL::Timer::Kill(this);
+  mask->SetActive(!m_rewardDictList.empty());
+  if (mask->IsActive()) StartTimer(this, kPauseBetweenLists, &UIRewardPopup::ShowNextList);
+}
+
+void UIRewardPopup::ShowNextList() {
+  const ItemCounts next = std::move(m_rewardDictList.front());
+  m_rewardDictList.pop_front();
+  mask->SetActive(false);
+  ShowList(next);
+}
+
+void UIRewardPopup::ShowView(bool isList) {
+  m_rewardSingleObj->SetActive(!isList);
+  m_rewardList->SetActive(isList);
+}
+
+void UIRewardPopup::GetReward() {
+  // An item without a row has no icon to fly; that must not keep the popup open.
+  RunContained("flying a reward", [this] {
+    if (m_listedItems.empty()) Fly(*m_icon, m_itemID);
+    for (int slot = 0; slot < m_listedItems.Count(); ++slot) Fly(*m_rewardIconList[slot], m_listedItems[slot]);
+  });
+  Hide();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "state/obj_base.h"
+#include "ui/panel/controls.h"
+
+/// A list cell or small widget: a root that is shown and hidden without any event, and the entry it shows.
+class UIBaseItem : public Component {
+ public:
+  Handle<SceneObject> m_uiItemRoot;
+  /// The entry of the player record that the owning list has bound to it, if any.
+  Handle<ObjBase> m_obj;
+
+  void Show(const IEvent& evt = NoEvent());
+  void Hide(const IEvent& evt = NoEvent());
+  bool IsShow() const { return m_uiItemRoot->IsActive(); }
+
+  /// The bound entry. Throws when there is none, or it is no `T`.
+  template <class T>
+  T& Obj() const {
+    return dynamic_cast<T&>(*m_obj);
+  }
+
+  /// Lets what it shows fly to its counter.
+  virtual void PlayFlying() {}
+
+ protected:
+  virtual void OnShowed(const IEvent& /*evt*/) {}
+  virtual void OnHided(const IEvent& /*evt*/) {}
+
+ private:
+  void SwitchRoot(bool shown);
+};

@@ -1,0 +1,20 @@
+#include "ui/widgets/ui_coin.h"
+
+#include "engine/core/number_text.h"
+#include "framework/game_consts.h"
+#include "state/inventory/obj_bag.h"
+
+std::string CoinCountText() { return ToText(PlayerBag().Count(GameConsts::Coin)); }
+
+void UICoin::Start() {
+  Listen(EEventType::Logic_AddItem, this, &UICoin::RefreshCurrentCoin);
+  Listen(EEventType::Logic_ReduceItem, this, &UICoin::RefreshCurrentCoin);
+  RefreshCurrentCoin();
+}
+
+void UICoinShow::Start() {
+  for (const CoinShowArgs& pair : m_coinList) {
+    SetShownIfSet(pair.m_coinLeft, pair.m_isShowLeft);
+    SetShownIfSet(pair.m_coinRight, pair.m_isShowRight);
+  }
+}
