@@ -8,30 +8,30 @@ using namespace theme;
 
 namespace {
 
+/// Columns count inward from that side, rows downward.
+Place SidePlace(Vec2 side, int column, int row) {
+  constexpr Vec2 kFirst{52, 216};
+  constexpr Vec2 kPitch{190, -236};
+  const Vec2 offset = kFirst + kPitch * Vec2(column, row);
+  return At(side, {side == Anchor::kLeft ? offset.x : -offset.x, offset.y}, kEntrySize);
+}
+
 struct EntryPlace {
   const char* name;
-  Vec2 side;
-  /// Columns count inward from that side, rows downward.
-  int column;
-  int row;
+  Place place;
 };
 
-/// In the order of `HubEntry`.
-constexpr EntryPlace kEntryPlaces[] = {
-    {"SignInEntry", Anchor::kLeft, 0, 0},    {"SpinEntry", Anchor::kLeft, 0, 1},
-    {"SlotsEntry", Anchor::kLeft, 0, 2},     {"ChestEntry", Anchor::kLeft, 0, 3},
-    {"NewcomerEntry", Anchor::kLeft, 1, 2},  {"BonusEntry", Anchor::kLeft, 1, 0},
-    {"ChallengeEntry", Anchor::kLeft, 1, 1}, {"ShopEntry", Anchor::kRight, 0, 0},
-    {"ClosetEntry", Anchor::kRight, 0, 1},   {"LeagueEntry", Anchor::kRight, 0, 2},
-    {"RoomEntry", Anchor::kRight, 0, 3},     {"AwardsEntry", Anchor::kRight, 1, 0},
-    {"RaceEntry", Anchor::kRight, 1, 1},
-};
-
-Place PlaceOf(const EntryPlace& entry) {
-  constexpr Vec2 kFirst{52, 250};
-  constexpr Vec2 kPitch{196, -212};
-  const Vec2 offset = kFirst + kPitch * Vec2(entry.column, entry.row);
-  return At(entry.side, {entry.side == Anchor::kLeft ? offset.x : -offset.x, offset.y}, kEntrySize);
+/// In the order of `HubEntry`. Those that come and go take the inner columns, where they leave no hole.
+List<EntryPlace> EntryPlaces() {
+  return {
+      {"SignInEntry", SidePlace(Anchor::kLeft, 0, 0)},         {"SpinEntry", SidePlace(Anchor::kLeft, 0, 1)},
+      {"SlotsEntry", SidePlace(Anchor::kLeft, 0, 2)},          {"ChestEntry", SidePlace(Anchor::kLeft, 1, 1)},
+      {"NewcomerEntry", SidePlace(Anchor::kRight, 1, 1)},      {"BonusEntry", SidePlace(Anchor::kLeft, 1, 0)},
+      {"ChallengeEntry", SidePlace(Anchor::kLeft, 1, 2)},      {"ShopEntry", GameUI::BottomRowPlace(-390, Vec2(170))},
+      {"ClosetEntry", GameUI::BottomRowPlace(390, Vec2(170))}, {"LeagueEntry", SidePlace(Anchor::kRight, 0, 0)},
+      {"RoomEntry", SidePlace(Anchor::kRight, 0, 2)},          {"AwardsEntry", SidePlace(Anchor::kRight, 0, 1)},
+      {"RaceEntry", SidePlace(Anchor::kRight, 1, 0)},
+  };
 }
 
 }  // namespace
@@ -44,11 +44,17 @@ GameUI::GameUI(SceneObject& scene, SceneObject& hosts, SceneObject& pages)
     : homePage(AddRect(pages, "Home")),
       modePicker(Hidden(AddRect(pages, "Modes"))),
       gamePage(Hidden(AddRect(pages, "Match"))),
+      raceModeCard(AddRect(modePicker, "Race")),
       popups(AddCanvas(scene, "Popups", SortingOrder::kPopups).Object()),
       overlay(AddCanvas(scene, "Overlay", SortingOrder::kTips).Object()),
       m_hosts(hosts) {
   Backdrop(homePage);
-  for (const EntryPlace& entry : kEntryPlaces) m_entrySlots.push_back(&AddRect(homePage, entry.name, PlaceOf(entry)));
+  for (const EntryPlace& entry : EntryPlaces()) m_entrySlots.push_back(&AddRect(homePage, entry.name, entry.place));
+}
+
+// On a taller screen the row keeps nearer to the snake than to the bottom edge.
+Place GameUI::BottomRowPlace(float x, Vec2 size) {
+  return {.anchorMin = {0.5F, 0.3F}, .anchorMax = {0.5F, 0.3F}, .position = {x, -160}, .sizeDelta = size};
 }
 
 void GameUI::AddCoinTarget(SceneObject& icon, CounterLayer layer) { m_coinTargets.push_back({&icon, layer}); }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/core/type_name.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 
-/// The ways into the features, down the two sides of the home page.
+/// The ways into the features, around the snake on the home page.
 enum class HubEntry {
   SignIn,
   Spin,
@@ -32,6 +33,8 @@ class GameUI {
   SceneObject& homePage;
   SceneObject& modePicker;
   SceneObject& gamePage;
+  /// The picker's card of the Zoo Race, which the race's panel switches too.
+  SceneObject& raceModeCard;
   /// The parent of the panels' roots. Whatever is active here counts as an open panel.
   SceneObject& popups;
   /// Above every panel, for tips and the like.
@@ -54,6 +57,8 @@ class GameUI {
 
   /// The place on the home page for a feature's entry.
   SceneObject& EntrySlot(HubEntry entry) const { return *m_entrySlots[static_cast<int>(entry)]; }
+  /// A place in the row below the snake, `x` from its middle.
+  static Place BottomRowPlace(float x, Vec2 size);
 
   /// Names an icon that earned items, or earned race coins, fly to while it is on screen.
   void AddCoinTarget(SceneObject& icon, CounterLayer layer);

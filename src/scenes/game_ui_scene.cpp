@@ -24,6 +24,7 @@ void BuildGameUI(SceneObject& scene) {
   BuildTimeUp(ui);
 
   // The hub needs every panel's root, and speaks to the panels as it starts.
+  BuildHub(ui);
 
   // The tutorial takes over from a hub that has started.
 

@@ -21,6 +21,7 @@ void BuildRewardPopup(GameUI& ui);
 void BuildTimeUp(GameUI& ui);
 
 // hub/
+void BuildHub(GameUI& ui);
 
 // effects/
 void BuildEffects(GameUI& ui);

@@ -43,7 +43,10 @@ DialogParts Dialog(SceneObject& popups, std::string name, std::string title, con
 }
 
 PageParts Page(SceneObject& popups, std::string name, std::string title) {
-  SceneObject& root = PanelRoot(popups, std::move(name));
+  return PageOn(PanelRoot(popups, std::move(name)), std::move(title));
+}
+
+PageParts PageOn(SceneObject& root, std::string title) {
   Backdrop(root);
   SceneObject& body = AddRect(root, "Body", Fill({kMargin, kMargin + kRibbonHeight + 10, kMargin, kMargin}));
   Text& titleText = Ribbon(root, std::move(title), At(Anchor::kTop, {0, -kMargin}, {680, kRibbonHeight}));

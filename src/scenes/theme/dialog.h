@@ -49,5 +49,7 @@ struct PageParts {
 /// A full-screen page on the backdrop, with a way back and a title in its header. The header's right is left free
 /// for a counter.
 PageParts Page(SceneObject& popups, std::string name, std::string title);
+/// The same on a root that is no panel's.
+PageParts PageOn(SceneObject& root, std::string title);
 
 }  // namespace theme

@@ -1,0 +1,55 @@
+#include "home/hub/skin_carousel.h"
+
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "framework/assets/assets_helper.h"
+#include "framework/save/game_saver.h"
+#include "home/skins/snake_idle.h"
+#include "state/shop/obj_shop_snake_skin.h"
+
+namespace {
+
+List<int> UsableSkins() {
+  PlayerSkins().CheckAdItem();
+  List<int> ids;
+  for (const auto& skin : PlayerSkins().shopSnakeSkinItems) {
+    if (skin && skin->IsUsable()) ids.push_back(skin->m_tableId);
+  }
+  return ids;
+}
+
+}  // namespace
+
+void SkinCarousel::Start() {
+  Listen(EEventType::Logic_SkinCountRefresh, this, &SkinCarousel::RefreshSkinArrow);
+  OnTap(m_leftBtn, this, [this] { SwitchSnakeSkin(-1); });
+  OnTap(m_rightBtn, this, [this] { SwitchSnakeSkin(1); });
+}
+
+void SkinCarousel::Refresh() {
+  // The arrows come first: counting the skins ends any rental that is over, which may change the worn skin.
+  RefreshSkinArrow();
+  ShowSkin(PlayerSkins().CurrentUseItem());
+}
+
+void SkinCarousel::ShowSkin(int skinId) {
+  m_currentSkinID = skinId;
+  m_snakeIdle->RefreshUI(skinId);
+}
+
+void SkinCarousel::RefreshSkinArrow() {
+  const char* look = PlayerSkins().OtherSkinCanUse() ? "startmenu_arrow" : "startmenu_button_01";
+  for (const Handle<Button>& arrow : {m_leftBtn, m_rightBtn}) {
+    arrow->Object().Get<Image>().SetSprite(TL::AssetsHelper::GetSprite("Atlas/GameUI_StartMenu", look));
+  }
+}
+
+void SkinCarousel::SwitchSnakeSkin(int step) {
+  const List<int> usable = UsableSkins();
+  if (usable.empty()) return;
+  const int position = std::max(usable.IndexOf(m_currentSkinID), 0);
+  ShowSkin(usable[(position + step + usable.Count()) % usable.Count()]);
+  PlayerSkins().UseItem(m_currentSkinID);
+  SnakeManager::Instance()->m_snakePlayer->SetSnakePlayerSkin();
+  GameSaver::Save();
+}

@@ -1,0 +1,78 @@
+#include "ui/screen/screen_blur_effect.h"
+
+#include "engine/draw/painter.h"
+#include "engine/draw/render_texture.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+struct Sample {
+  /// In steps from the pixel itself.
+  float offset;
+  float weight;
+};
+
+/// A bell curve. The pixel itself comes first, since only it covers the picture's edges.
+constexpr Sample kSamples[] = {{0, 6}, {-1, 4}, {1, 4}, {-2, 1}, {2, 1}};
+
+void Stretch(Painter& painter, const RenderTexture& source, Vec2 shift = Vec2(0), float alpha = 1) {
+  const Bounds whole = painter.TargetBounds();
+  painter.DrawTexture(source, {whole.min + shift, whole.max + shift}, {}, Color::White().WithAlpha(alpha));
+}
+
+/// Lays shifted copies over each other, each just opaque enough to keep the result their weighted mean.
+void BlurAlong(Painter& painter, const RenderTexture& source, RenderTexture& target, Vec2 step) {
+  painter.SetTarget(&target);
+  float weightSoFar = 0;
+  for (const Sample& sample : kSamples) {
+    weightSoFar += sample.weight;
+    Stretch(painter, source, step * sample.offset, sample.weight / weightSoFar);
+  }
+}
+
+}  // namespace
+
+void ScreenBlurEffect::EnableBlurRender(BlurType blur_type, const BlurData& data, PictureAction callback) {
+  m_data = data;
+  m_callback = std::move(callback);
+  if (blur_type == BlurType::Normal) m_blursEveryFrame = true;
+  Object().Get<Camera>().SetEffect(std::bind_front(&ScreenBlurEffect::Render, this), scope);
+}
+
+void ScreenBlurEffect::DisabledBlurRender() {
+  m_blursEveryFrame = false;
+  m_callback = {};
+  if (auto* camera = Object().Find<Camera>()) camera->SetEffect({});
+}
+
+ScreenBlurEffect::Picture ScreenBlurEffect::Render(Painter& painter, const Picture& frame) {
+  Picture blurred = Blur(painter, *frame);
+  if (m_blursEveryFrame) return blurred;
+  const PictureAction deliver = std::move(m_callback);
+  DisabledBlurRender();
+  if (deliver) deliver(blurred);
+  return frame;
+}
+
+ScreenBlurEffect::Picture ScreenBlurEffect::Blur(Painter& painter, const RenderTexture& frame) const {
+  const PixelPoint size = frame.Size() / std::max(m_data.blur_down_sample, 1);
+  auto picture = std::make_shared<RenderTexture>(size);
+  RenderTexture halfway(size);
+  painter.SetBlend(Blend::Normal);
+  painter.SetTarget(picture.get());
+  Stretch(painter, frame);
+  for (int pass = 1; pass <= m_data.blur_iteration; ++pass) {
+    const float step = m_data.blur_size * (m_data.blur_spread * static_cast<float>(pass) + 1);
+    BlurAlong(painter, *picture, halfway, {step, 0});
+    BlurAlong(painter, halfway, *picture, {0, step});
+  }
+  return picture;
+}
+
+Handle<BlurEffectManager> BlurEffectManager::Instance() { return Scenes::Find<BlurEffectManager>(); }
+
+ScreenBlurEffect& BlurEffectManager::EffectOf(bool use_ui_camera) {
+  if (!use_ui_camera) return *main_blur_effect;
+  if (!ui_blur_effect) ui_blur_effect = Handle<SceneObject>(Scenes::FindObject("UICamera"))->Get<ScreenBlurEffect>();
+  return *ui_blur_effect;
+}
