@@ -7,6 +7,7 @@
 #include "engine/app/clock.h"
 #include "engine/scene/scenes.h"
 #include "platform/disk_files.h"
+#include "platform/sdl_fonts.h"
 #include "support/temporary_folder.h"
 
 /// A running engine with no scene, on a virtual clock, with the built content and an empty data folder.
@@ -27,8 +28,9 @@ class EngineTest : public testing::Test {
   TemporaryFolder m_dataFolder;
   VirtualClock m_clock{DateTime(2027, 1, 4, 10)};
   DiskFiles m_files;
+  SdlFonts m_fonts{BuiltContentFolder()};
   /// Read at each launch.
-  AppDevices m_devices{&m_clock, &m_files};
+  AppDevices m_devices{&m_clock, &m_files, &m_fonts};
   AppOptions m_options{m_dataFolder.Path(), BuiltContentFolder()};
   /// Every line, of any kind.
   List<LogLine> m_log;

@@ -6,6 +6,7 @@
 #include "engine/app/time.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/type_name.h"
+#include "engine/draw/frame_composer.h"
 #include "engine/input/input.h"
 #include "engine/physics/trigger_world.h"
 #include "engine/scene/component_scheduler.h"
@@ -87,6 +88,10 @@ void App::Step(double realSeconds) {
   if (!IsSuspended()) tasks.Resume(TaskRunner::When::EndOfFrame);
   scenes.DestroyDoomed();
   UpdateLayouts();
+}
+
+void App::Draw() {
+  if (m_devices.graphics) Get<FrameComposer>().Compose().Submit();
 }
 
 void App::SetPaused(bool paused) {

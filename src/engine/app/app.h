@@ -81,6 +81,8 @@ class App {
   void Launch(const std::string& firstScene, const Action& beforeFirstScene = {});
   /// Runs one frame, but for drawing; `realSeconds` have passed since the last.
   void Step(double realSeconds);
+  /// Draws the frame, if there is a graphics device.
+  void Draw();
 
   void SetPaused(bool paused);
   void SetFocused(bool focused);

@@ -7,10 +7,10 @@
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
 #include "engine/draw/graphics.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/texture_cache.h"
 
 class RenderTexture;
-class Sprite;
 
 /// Gathers a frame's tinted triangles, back to front, into as few draw calls as it can.
 ///
@@ -57,6 +57,17 @@ class Painter {
   void DrawSlot(const TextureSlot& slot, const Bounds& box, const Affine& transform, const Color& bottom,
                 const Color& top);
 
+  /// Calls `visit(column, row, cell)` for the cells in sight of a grid that starts at the lower left of `box`.
+  void ForEachVisibleCell(const Bounds& box, Vec2 cellSize, const Affine& transform, auto&& visit) const {
+    const CellRange cells = VisibleCells(box, cellSize, transform);
+    const auto corner = [&](int column, int row) { return box.min + Vec2(column, row) * cellSize; };
+    for (int row = cells.begin.y; row < cells.end.y; ++row) {
+      for (int column = cells.begin.x; column < cells.end.x; ++column) {
+        visit(column, row, Bounds{corner(column, row), corner(column + 1, row + 1)});
+      }
+    }
+  }
+
   // State
 
   void SetBlend(Blend blend) { m_state.blend = blend; }
@@ -68,6 +79,8 @@ class Painter {
 
   /// Draws into `target` from now on; null is the screen. This drops the clips and resets the view.
   void SetTarget(RenderTexture* target);
+  /// The same for a texture that stands in for the screen, and so counts in its units.
+  void SetScreenTarget(RenderTexture& target);
   /// The whole target in the view that `SetTarget` gives it: the screen's units, or a texture's pixels.
   Bounds TargetBounds() const { return {Vec2(0), m_targetSize}; }
   /// `view` maps the space of later shapes to that of `TargetBounds`.
@@ -86,10 +99,19 @@ class Painter {
     size_t firstIndex;
   };
 
+  struct CellRange {
+    glm::ivec2 begin{0};
+    glm::ivec2 end{0};
+  };
+
+  CellRange VisibleCells(const Bounds& box, Vec2 cellSize, const Affine& transform) const;
   /// Continues the last batch or starts one, and gives the index of the next vertex in it.
   int BatchFor(Texture* texture);
   void AddQuad(const TextureSlot& slot, const Bounds& part, const Bounds& box, const Affine& toPixels, Rgba bottom,
                Rgba top);
+  /// Stretches `part` of a sprite over `box`.
+  void AddSpritePart(const Sprite::Level& level, const Bounds& part, const Bounds& box, const Affine& toPixels,
+                     Rgba color);
   const TextureSlot& White();
 
   TextureCache m_cache;

@@ -187,6 +187,11 @@ class SceneObject final : public Tracked {
   float CullRadius() const { return m_cullRadius; }
   /// At least the layers of this object and of all below it.
   LayerMask LayersWithin() const { return m_layersWithin; }
+  /// Starts fetching what culling reads, for a loop that will reach it soon.
+  void Prefetch() const {
+    __builtin_prefetch(&m_position);
+    __builtin_prefetch(&m_activeInHierarchy);
+  }
   /// An object draws through at most one renderer and collides through at most one collider.
   Renderer* GetRenderer() const { return m_renderer; }
   void SetRenderer(Renderer* renderer) { m_renderer = renderer; }

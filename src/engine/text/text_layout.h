@@ -63,10 +63,12 @@ class TextLayout {
   void Fit() const;
   /// The box that the text needs at `size`; `visit` hears of each line.
   Vec2 Measure(float size, float boxWidth, auto&& visit) const;
-  Line NextLine(size_t begin, float maxWidth) const;
+  Line NextLine(size_t begin, float maxWidth, bool splitWords) const;
   bool Fits(Vec2 needed) const;
   /// The left end of a line's baseline.
   Vec2 LineOrigin(size_t line) const;
+  /// Calls `visit(index, pen)` for each letter of a line and for its end.
+  void WalkLine(size_t line, auto&& visit) const;
 
   std::string m_text;
   TextStyle m_style;

@@ -1,0 +1,13 @@
+#pragma once
+
+class Painter;
+class RenderTexture;
+
+// The steps of a blur, for a camera's effect. Each stretches `source` over the whole of `destination`.
+
+void CopyPicture(Painter& painter, const RenderTexture& source, RenderTexture& destination);
+
+enum class BlurPass { Horizontal, Vertical };
+/// One pass of a Gaussian blur whose five samples lie `blurSize` pixels of `destination` apart.
+void BlurPicture(Painter& painter, const RenderTexture& source, RenderTexture& destination, BlurPass pass,
+                 float blurSize);

@@ -1,0 +1,64 @@
+#include "engine/draw/visible_set.h"
+
+#include <span>
+
+#include "engine/draw/renderer.h"
+#include "engine/scene/scenes.h"
+
+namespace {
+
+/// From this many children on it pays to bring the view into their space, and to fetch them ahead.
+constexpr int kCrowd = 8;
+constexpr size_t kLookAhead = 16;
+
+bool IsOutOfSight(const SceneObject& object, Vec2 viewCenter, Vec2 viewHalfSize) {
+  const Vec2 scale = glm::abs(object.LocalScale());
+  const float reach = object.CullRadius() * std::max(scale.x, scale.y);
+  const Vec2 gap = glm::abs(object.LocalPosition() - viewCenter) - viewHalfSize;
+  return object.CullRadius() > 0 && std::max(gap.x, gap.y) > reach;
+}
+
+}  // namespace
+
+void VisibleSet::Gather(const Bounds& view, LayerMask layers) {
+  m_view = view;
+  m_layers = layers;
+  m_entries.clear();
+  m_order.clear();
+  Scenes::ForEachRoot([this](const SceneObject& root) {
+    if (MayShow(root)) Visit(root, root.LocalToParent());
+  });
+  std::ranges::sort(m_order);
+}
+
+void VisibleSet::Visit(const SceneObject& object, const Affine& toWorld) {
+  const Renderer* renderer = object.GetRenderer();
+  if (renderer && (LayerBit(object.Layer()) & m_layers) != 0 &&
+      toWorld.Enclose(renderer->LocalBounds()).Overlaps(m_view)) {
+    m_order.push_back(int64_t{renderer->SortingOrder()} << 32 | std::ssize(m_entries));
+    m_entries.push_back({renderer, toWorld});
+  }
+  if (object.ChildCount() >= kCrowd) return VisitCrowd(object, toWorld);
+  for (const SceneObject* child : object.Children()) {
+    if (MayShow(*child)) Visit(*child, toWorld * child->LocalToParent());
+  }
+}
+
+void VisibleSet::VisitCrowd(const SceneObject& parent, const Affine& toWorld) {
+  const Bounds view = toWorld.Inverse().Enclose(m_view);
+  const Vec2 center = view.Center();
+  const Vec2 halfSize = view.Size() / 2.F;
+  const std::span<SceneObject* const> children = parent.Children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (i + kLookAhead < children.size()) children[i + kLookAhead]->Prefetch();
+    const SceneObject& child = *children[i];
+    if (!IsOutOfSight(child, center, halfSize) && MayShow(child)) Visit(child, toWorld * child.LocalToParent());
+  }
+}
+
+void VisibleSet::Draw(Painter& painter) const {
+  for (const int64_t key : m_order) {
+    const Entry& entry = m_entries[static_cast<uint32_t>(key)];
+    RunContained("a renderer", [&] { entry.renderer->Draw(painter, entry.toWorld); });
+  }
+}
