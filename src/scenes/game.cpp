@@ -3,6 +3,7 @@
 #include "data/level_rows.h"
 #include "engine/app/resources.h"
 #include "engine/scene/scenes.h"
+#include "scenes/arena/arena_scene.h"
 #include "scenes/game_ui_scene.h"
 #include "scenes/launch/launch_scenes.h"
 #include "scenes/services/services_object.h"
@@ -19,7 +20,7 @@ void LaunchGame(App& app) {
   Resources::AddTemplate({SDKInit::kTemplateName, BuildServicesObject});
   Scenes::Register("Launch", BuildLaunchScene);
   Scenes::Register("GameLoading", BuildLoadingScene);
-  Scenes::Register("Arena", [](SceneObject&) {});
+  Scenes::Register("Arena", BuildArena);
   Scenes::Register("GameUI", BuildGameUI);
 
   app.Launch("Launch", SDKInit::RuntimeInit);

@@ -1,0 +1,7 @@
+#include "scenes/match/kill_feed_row.h"
+
+#include "engine/scene/scene_object.h"
+
+Template KillFeedRowTemplate() {
+  return {"KillFeedRow", [](SceneObject& row) { row.Rect(); }};
+}
