@@ -1,0 +1,79 @@
+#include "support/game_test.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "services/local/ad_placeholder.h"
+#include "services/local/local_ad_network.h"
+
+namespace {
+
+/// Longer than a dialog takes to pop in.
+constexpr double kSettleSeconds = 0.5;
+
+}  // namespace
+
+GameTest::GameTest() { m_options.app.dataFolder = m_dataFolder.Path(); }
+
+GameTest::~GameTest() {
+  if (!m_driver) return;
+  m_driver->Quit();
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+Driver& GameTest::Game() {
+  if (!m_driver) throw std::logic_error("The test has not launched the game");
+  return *m_driver;
+}
+
+void GameTest::LaunchFirstRun() {
+  m_driver = std::make_unique<Driver>(m_options);
+  Settle();
+}
+
+void GameTest::Launch(int level, const Action& prepare) {
+  if (!m_driver) m_driver = std::make_unique<Driver>(m_options);
+  if (prepare) prepare();
+  m_driver->RelaunchAtLevel(level);
+  Wait(kSettleSeconds);
+}
+
+void GameTest::Relaunch(double secondsLater) {
+  Game().Quit();
+  Game().MoveClock(secondsLater);
+  Game().Relaunch();
+  Settle();
+}
+
+void GameTest::Settle() {
+  Game().WaitUntilReady();
+  Wait(kSettleSeconds);
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, double maxSeconds) {
+  if (!Game().WaitUntil(condition, maxSeconds)) throw std::runtime_error("What the test waited for did not happen");
+}
+
+void GameTest::WaitUntilShown(std::string_view path, double maxSeconds) {
+  if (!Game().WaitUntil([path] { return IsShown(path); }, maxSeconds)) {
+    throw std::runtime_error(std::string(path) + " did not appear");
+  }
+  Wait(kSettleSeconds);
+}
+
+void GameTest::Tap(std::string_view path) {
+  Game().Tap(path);
+  Wait(kSettleSeconds);
+}
+
+bool GameTest::IsVideoShown() { return App::Get<LocalAdNetwork>().IsShowing(); }
+void GameTest::WatchVideo() { CloseVideoAfter(LocalAdNetwork::kAdSeconds + 0.1); }
+void GameTest::CloseVideoEarly() { CloseVideoAfter(kSettleSeconds); }
+
+void GameTest::CloseVideoAfter(double seconds) {
+  if (!Game().WaitUntil(IsVideoShown, 2)) throw std::runtime_error("No video appeared");
+  Wait(seconds);
+  const Handle<AdPlaceholder> placeholder = Scenes::Find<AdPlaceholder>();
+  Tap(placeholder->m_closeBtn->Object().Path());
+}

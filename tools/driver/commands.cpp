@@ -1,0 +1,205 @@
+#include "driver/commands.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "driver/driver.h"
+#include "driver/shown_items.h"
+#include "engine/core/number_text.h"
+#include "framework/events/events.h"
+#include "framework/save/game_saver.h"
+#include "services/local/report_log.h"
+#include "state/inventory/obj_bag.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The words of a line, taken from the front. One that is missing or of the wrong kind throws.
+class Words {
+ public:
+  explicit Words(std::string_view line) : m_rest(Trimmed(line)) {}
+
+  bool AtEnd() const { return m_rest.empty(); }
+  /// All that is left, blanks included.
+  std::string_view Rest() { return Take(m_rest.size()); }
+  std::string_view Word() { return Take(std::min(m_rest.find_first_of(" \t"), m_rest.size())); }
+
+  double Number() {
+    constexpr double kLimit = 1e12;
+    const std::string_view word = Word();
+    const std::optional<double> number = ParseDouble(word);
+    if (!number || !(std::abs(*number) <= kLimit)) Refuse(word, "a number");
+    return *number;
+  }
+
+  int Integer() {
+    const std::string_view word = Word();
+    const std::optional<int64_t> number = ParseInteger(word);
+    if (!number || !std::in_range<int>(*number)) Refuse(word, "a whole number");
+    return static_cast<int>(*number);
+  }
+
+  Vec2 Pixel() {
+    const double x = Number();
+    return {x, Number()};
+  }
+
+  /// True for `yes`, false for `no`.
+  bool Choice(std::string_view yes, std::string_view no) {
+    const std::string_view word = Word();
+    if (word != yes && word != no) Refuse(word, fmt::format("{} or {}", yes, no));
+    return word == yes;
+  }
+
+  int Count() const {
+    int count = 0;
+    for (Words rest = *this; !rest.AtEnd(); rest.Word()) ++count;
+    return count;
+  }
+
+ private:
+  [[noreturn]] static void Refuse(std::string_view word, std::string_view wanted) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not {}", word, wanted));
+  }
+
+  std::string_view Take(size_t length) {
+    const std::string_view taken = m_rest.substr(0, length);
+    m_rest = Trimmed(m_rest.substr(length));
+    return taken;
+  }
+
+  std::string_view m_rest;
+};
+
+/// One command being carried out.
+struct Call {
+  Driver& driver;
+  Words words;
+  Json answer;
+};
+
+void Press(Call& call) {
+  const int finger = call.words.Integer();
+  call.driver.Press(finger, call.words.Pixel());
+}
+
+void Move(Call& call) {
+  const int finger = call.words.Integer();
+  call.driver.Move(finger, call.words.Pixel());
+}
+
+void Drag(Call& call) {
+  const Vec2 from = call.words.Pixel();
+  const Vec2 to = call.words.Pixel();
+  call.words.AtEnd() ? call.driver.Drag(from, to) : call.driver.Drag(from, to, call.words.Number());
+}
+
+void SetKey(Call& call) {
+  const std::string_view name = call.words.Word();
+  call.driver.SetKey(name, call.words.Choice("down", "up"));
+}
+
+void RaiseEvent(Call& call) {
+  const int key = call.words.Integer();
+  call.words.AtEnd() ? Raise(key) : Raise(key, call.words.Integer());
+}
+
+void Give(Call& call) {
+  ObjItem& item = PlayerBag().Item(call.words.Integer());
+  const double count = call.words.Number();
+  if (count >= 0) return item.Add(count);
+  if (!item.Reduce(-count)) throw std::out_of_range("The player has only " + ToText(item.count));
+}
+
+void ListUi(Call& call) {
+  Json& items = call.answer["items"] = Json::array();
+  for (const ShownItem& item : ListShownItems()) {
+    const glm::ivec2 min = glm::round(item.pixels.min);
+    const glm::ivec2 max = glm::round(item.pixels.max);
+    items.push_back({{"path", item.path},
+                     {"kind", item.isControl ? "control" : "text"},
+                     {"rect", {min.x, min.y, max.x - min.x, max.y - min.y}},
+                     {"text", item.text},
+                     {"reachable", item.tapPixel.has_value()},
+                     {"responds", item.responds},
+                     {"overflows", item.overflows}});
+  }
+}
+
+void ListReports(Call& call) {
+  Json& reports = call.answer["reports"] = Json::array();
+  for (const SentReport& report : ReportLog::Take()) {
+    Json params = Json::array();
+    for (const CustomEventArgs& param : report.params) {
+      params.push_back(Json::array({param.m_evtKey, param.m_evtValue}));
+    }
+    reports.push_back({{"provider", report.provider}, {"event", report.event}, {"params", params}});
+  }
+}
+
+struct Command {
+  /// The name, then a word for each argument. One in brackets may be left out; one with "..." may hold blanks.
+  std::string_view form;
+  std::string_view help;
+  void (*run)(Call&);
+
+  std::string_view Name() const { return Words(form).Word(); }
+  bool Takes(int argumentCount) const {
+    const int most = Words(form).Count() - 1;
+    const int least = form.ends_with("]") ? most - 1 : most;
+    return argumentCount >= least && (argumentCount <= most || form.ends_with("..."));
+  }
+};
+
+constexpr Command kCommands[] = {
+    {"wait S", "runs S seconds at 60 frames a second", [](Call& c) { c.driver.Wait(c.words.Number()); }},
+    {"clock S", "moves the wall clock alone, forward or back", [](Call& c) { c.driver.MoveClock(c.words.Number()); }},
+    {"tap PATH...", "taps the shown control whose path ends in PATH", [](Call& c) { c.driver.Tap(c.words.Rest()); }},
+    {"scroll PATH...", "scrolls an object into view", [](Call& c) { c.driver.ScrollTo(c.words.Rest()); }},
+    {"press F X Y", "puts finger F down, in pixels from the top left", Press},
+    {"move F X Y", "moves finger F", Move},
+    {"release F", "lifts finger F", [](Call& c) { c.driver.Release(c.words.Integer()); }},
+    {"drag X Y X2 Y2 [S]", "drags a finger, in half a second or in S", Drag},
+    {"key NAME down|up", "presses or lets go of a key", SetKey},
+    {"type TEXT...", "types into the field being edited", [](Call& c) { c.driver.Type(std::string(c.words.Rest())); }},
+    {"pause", "as minimising the window does", [](Call& c) { c.driver.SetPaused(true); }},
+    {"resume", "as restoring it does", [](Call& c) { c.driver.SetPaused(false); }},
+    {"quit", "as closing it does", [](Call& c) { c.driver.Quit(); }},
+    {"relaunch", "quits and starts again, on the same data and clock", [](Call& c) { c.driver.Relaunch(); }},
+    {"level N", "relaunches into the hub at level N, past the tutorial and the welcome",
+     [](Call& c) { c.driver.RelaunchAtLevel(c.words.Integer()); }},
+    {"give ITEM COUNT", "adds to an item of the bag, or takes from it", Give},
+    {"raise EVENT [INT]", "raises the event of that number", RaiseEvent},
+    {"ui", "lists the shown texts and controls", ListUi},
+    {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
+    {"reports", "lists the analytics reports since last asked", ListReports},
+    {"errors", "lists the errors since last asked", [](Call& c) { c.answer["errors"] = c.driver.TakeErrors(); }},
+    {"shot FILE...", "draws one frame into a PNG file", [](Call& c) { c.driver.Shot(c.words.Rest()); }},
+};
+
+void Dispatch(Call& call) {
+  const std::string_view name = call.words.Word();
+  const auto command = std::ranges::find(kCommands, name, &Command::Name);
+  if (command == std::end(kCommands)) throw std::invalid_argument(fmt::format("There is no command \"{}\"", name));
+  if (!command->Takes(call.words.Count())) throw std::invalid_argument(fmt::format("Usage: {}", command->form));
+  command->run(call);
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+  Call call{driver, Words(line), {{"ok", true}}};
+  try {
+    Dispatch(call);
+  } catch (const std::exception& error) {
+    call.answer = {{"ok", false}, {"error", error.what()}};
+  }
+  return call.answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string DescribeCommands() {
+  std::string text;
+  for (const Command& command : kCommands) text += fmt::format("  {:<20}{}\n", command.form, command.help);
+  return text;
+}

@@ -1,0 +1,193 @@
+#include "driver/driver.h"
+
+#include <stdexcept>
+
+#include "driver/shown_items.h"
+#include "engine/app/clock.h"
+#include "engine/app/screen.h"
+#include "engine/core/number_text.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/scroll_view.h"
+#include "platform/disk_files.h"
+#include "platform/headless_display.h"
+#include "state/obj_player.h"
+#include "state/profile/obj_tutorial.h"
+#include "state/progress/obj_achievement.h"
+
+namespace {
+
+/// The finger of taps and drags, apart from any that a caller holds down.
+constexpr int kOwnFinger = -100;
+
+int FramesIn(double seconds) {
+  if (!(seconds >= 0)) throw std::invalid_argument("Time cannot run backwards");
+  return RoundToInt(seconds * Driver::kFrameRate);
+}
+
+bool IsFault(const LogLine& line) {
+  // From the second match on, the live ranking meets rows of the match before and says so.
+  constexpr std::string_view kStaleRankingRow = "无效, 他的排行榜-1";
+  return line.kind >= LogKind::Error && line.text.find(kStaleRankingRow) == std::string::npos;
+}
+
+}  // namespace
+
+struct Driver::Devices {
+  VirtualClock clock;
+  DiskFiles files;
+  HeadlessDisplay display;
+};
+
+Driver::Driver(DriverOptions options)
+    : m_options(std::move(options)),
+      m_devices(new Devices{VirtualClock(m_options.now), {}, HeadlessDisplay(m_options.pixels)}) {
+  if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
+  Launch();
+}
+
+Driver::~Driver() {
+  if (m_app) Quit();
+}
+
+void Driver::Launch() {
+  m_fingersDown.clear();
+  m_app.reset();
+  m_app = std::make_unique<App>(AppDevices{&m_devices->clock, &m_devices->files}, m_options.app);
+  Log::AddHook([this](const LogLine& line) {
+    if (IsFault(line)) m_errors.push_back(line.trace.empty() ? line.text : line.text + " (in " + line.trace + ")");
+  });
+  Screen::SetPixelSize(m_options.pixels);
+  m_options.launch(*m_app);
+}
+
+void Driver::RequireRunning() const {
+  if (App::IsQuitting()) throw std::logic_error("The game has quit");
+}
+
+void Driver::RequireFinger(int finger, bool down) const {
+  RequireRunning();
+  if (m_fingersDown.Contains(finger) == down) return;
+  throw std::logic_error(fmt::format("Finger {} is {}", finger, down ? "not down" : "down already"));
+}
+
+void Driver::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    // The wall clock does not stop for a game that has quit.
+    App::IsQuitting() ? MoveClock(1.0 / kFrameRate) : m_app->Step(1.0 / kFrameRate);
+  }
+}
+
+void Driver::Wait(double seconds) { RunFrames(FramesIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double maxSeconds) {
+  for (int framesLeft = FramesIn(maxSeconds); !condition(); --framesLeft) {
+    if (framesLeft == 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+bool Driver::WaitUntilReady() {
+  constexpr double kLongestLoad = 10;
+  const auto takesTaps = [](const ShownItem& item) { return item.responds && item.tapPixel; };
+  return WaitUntil([&] { return std::ranges::any_of(ListShownItems(), takesTaps); }, kLongestLoad);
+}
+
+void Driver::MoveClock(double seconds) { m_devices->clock.Move(seconds); }
+
+void Driver::Press(int finger, Vec2 pixel) {
+  RequireFinger(finger, false);
+  m_fingersDown.push_back(finger);
+  Input::FeedFingerDown(finger, Screen::FromPixels(pixel));
+  RunFrames();
+}
+
+void Driver::Move(int finger, Vec2 pixel) {
+  RequireFinger(finger, true);
+  Input::FeedFingerMove(finger, Screen::FromPixels(pixel));
+  RunFrames();
+}
+
+void Driver::Release(int finger) {
+  RequireFinger(finger, true);
+  m_fingersDown.Remove(finger);
+  Input::FeedFingerUp(finger);
+  RunFrames();
+}
+
+void Driver::Tap(std::string_view path) {
+  if (App::IsPaused()) throw std::logic_error("The game is paused");
+  TapAt(TapPixelOf(path));
+}
+
+void Driver::TapAt(Vec2 pixel) {
+  Press(kOwnFinger, pixel);
+  if (!App::IsQuitting()) Release(kOwnFinger);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  const int frames = std::max(FramesIn(seconds), 1);
+  Press(kOwnFinger, from);
+  for (int i = 1; i <= frames; ++i) Move(kOwnFinger, Lerp(from, to, static_cast<float>(i) / frames));
+  Release(kOwnFinger);
+}
+
+void Driver::ScrollTo(std::string_view path) {
+  RequireRunning();
+  SceneObject& item = ActiveObjectAt(path);
+  for (const SceneObject* above = item.Parent(); above; above = above->Parent()) {
+    if (auto* view = above->Find<ScrollView>(); view && item.IsWithin(view->Content())) view->CenterOn(item);
+  }
+  RunFrames();
+}
+
+void Driver::SetKey(std::string_view name, bool down) {
+  RequireRunning();
+  if (!Input::FeedKey(name, down)) throw std::invalid_argument(fmt::format("There is no key named {}", name));
+  RunFrames();
+}
+
+void Driver::Type(std::string text) {
+  RequireRunning();
+  Input::FeedText(std::move(text));
+  RunFrames();
+}
+
+void Driver::SetPaused(bool paused) {
+  RequireRunning();
+  if (paused == App::IsPaused()) return;
+  // In the order of a window that is minimised and restored.
+  if (paused) m_app->SetFocused(false);
+  m_app->SetPaused(paused);
+  if (!paused) m_app->SetFocused(true);
+}
+
+void Driver::Quit() { m_app->Quit(); }
+
+void Driver::Relaunch() {
+  Quit();
+  Launch();
+}
+
+void Driver::KillAndRelaunch() { Launch(); }
+
+void Driver::RelaunchWithRecord(const Action& change) {
+  RequireRunning();
+  change();
+  GameSaver::Save();
+  Relaunch();
+}
+
+void Driver::RelaunchAtLevel(int level) {
+  if (level < 1) throw std::invalid_argument("Levels begin at 1");
+  RelaunchWithRecord([level] {
+    ObjPlayer& record = GameSaver::Record();
+    record.isFirstOpen = false;
+    record.tutorial->isFirstGame = false;
+    record.achievement->m_level = level;
+  });
+  WaitUntilReady();
+}
+
+void Driver::Shot(const std::filesystem::path& file) { m_devices->display.SavePng(file); }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/app/app.h"
+#include "engine/core/date_time.h"
+#include "engine/core/geometry.h"
+#include "engine/core/list.h"
+#include "scenes/game.h"
+
+struct DriverOptions {
+  /// Without a content folder, the built one is used.
+  AppOptions app;
+  /// The local time at the first launch.
+  DateTime now{2027, 1, 4, 10};
+  glm::ivec2 pixels{1280, 720};
+  /// What each launch starts.
+  std::function<void(App&)> launch = LaunchGame;
+};
+
+/// Runs the real game with no window, on a virtual clock, as fast as the machine allows. It works the game as a player
+/// does, with fingers and keys. Positions are pixels from the top left; shown_items.h explains the paths.
+///
+/// What cannot be done throws, and changes nothing.
+class Driver {
+ public:
+  static constexpr int kFrameRate = 60;
+
+  /// Launches the game. No frame has run yet.
+  explicit Driver(DriverOptions options);
+  /// Quits as closing the window does.
+  ~Driver();
+
+  // Time
+
+  void RunFrames(int count = 1);
+  void Wait(double seconds);
+  /// Runs frames until `condition` holds; false when it still does not after `maxSeconds`.
+  bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
+  /// Runs frames until the game has loaded and some control would take a tap.
+  bool WaitUntilReady();
+  /// Moves the wall clock alone, forward or back.
+  void MoveClock(double seconds);
+
+  // Input. Each call runs the frame that takes it in.
+
+  void Press(int finger, Vec2 pixel);
+  void Move(int finger, Vec2 pixel);
+  void Release(int finger);
+  void Tap(std::string_view path);
+  void TapAt(Vec2 pixel);
+  /// Lifts the finger while it still moves, so a quick drag flings.
+  void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
+  /// Scrolls the object at `path` as near to the middle of its scroll views as they go.
+  void ScrollTo(std::string_view path);
+  void SetKey(std::string_view name, bool down);
+  void Type(std::string text);
+
+  // The life cycle
+
+  void SetPaused(bool paused);
+  /// Afterwards the game can be looked at, or launched again.
+  void Quit();
+  /// Quits and starts again, on the same data folder and clock. No frame has run yet.
+  void Relaunch();
+  /// The same without the quit notice, so what was not saved is lost.
+  void KillAndRelaunch();
+
+  // Short cuts that no player has
+
+  /// Lets `change` edit the player record, then launches again, so that everything starts from the changed record.
+  void RelaunchWithRecord(const Action& change);
+  /// Launches again as a player of that level who is past the tutorial and the welcome, and waits until ready.
+  void RelaunchAtLevel(int level);
+
+  // Looking
+
+  /// Exceptions, missing assets and error lines since the last call, over all launches.
+  List<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+  /// Draws one frame into a PNG file. Only this opens the graphics device.
+  void Shot(const std::filesystem::path& file);
+
+ private:
+  struct Devices;
+
+  void Launch();
+  void RequireRunning() const;
+  void RequireFinger(int finger, bool down) const;
+
+  DriverOptions m_options;
+  List<std::string> m_errors;
+  List<int> m_fingersDown;
+  std::unique_ptr<Devices> m_devices;
+  std::unique_ptr<App> m_app;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// The screen as a player sees it. A `path` here is the end of an object's path, in whole names: "Shop/Close" finds
+// "Home/Popups/Shop/Close" but not "Home/Popups/SkinShop/Close".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/core/list.h"
+
+class SceneObject;
+
+/// A text or a control on the screen.
+struct ShownItem {
+  std::string path;
+  bool isControl = false;
+  /// In pixels, from the top left.
+  Bounds pixels;
+  /// For a control, its first label.
+  std::string text;
+  /// A pixel at which a tap arrives at this control, or at the one that this text labels.
+  std::optional<Vec2> tapPixel;
+  /// False for a control that is switched off, and so ignores the taps that arrive.
+  bool responds = false;
+  /// The text leaves its box.
+  bool overflows = false;
+};
+
+/// In draw order.
+List<ShownItem> ListShownItems();
+
+bool PathEndsWith(std::string_view fullPath, std::string_view path);
+
+/// Whether anything is drawn on or below an object at `path`. It may lie under something else.
+bool IsPathShown(std::string_view path);
+
+// Each of these throws, saying why, unless exactly one object fits.
+
+SceneObject& ActiveObjectAt(std::string_view path);
+/// The pixel at which to tap the shown control at `path`. Throws when it is covered, too.
+Vec2 TapPixelOf(std::string_view path);
+/// The shown text at `path`, or the label of the control there.
+std::string ShownTextAt(std::string_view path);
