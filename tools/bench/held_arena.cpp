@@ -1,0 +1,68 @@
+#include "bench/held_arena.h"
+
+#include "arena/field/food.h"
+#include "arena/field/food_spawner.h"
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "arena/rival/snake_ai.h"
+#include "driver/arena_view.h"
+#include "framework/events/events.h"
+
+namespace {
+
+SnakeManager& Match() { return *SnakeManager::Instance(); }
+
+}  // namespace
+
+void HeldArena::Awake() {
+  Listen(EEventType::Logic_Snake_EatFood, this, [this] { ++m_meals; });
+  Listen(EEventType::Logic_Snake_Dead, this, [this] { ++m_deaths; });
+}
+
+void HeldArena::Restore() {
+  // Counting the food walks over all of it, which is too slow for every frame and would warm the caches.
+  constexpr int kFramesPerStockTaking = 15;
+  if (m_frame++ % kFramesPerStockTaking == 0) {
+    Match().m_snakePlayer->SetToInvicible();
+    RestoreFoods();
+  }
+  RestoreSnakes();
+  m_census = Census();
+}
+
+HeldArena::Tally HeldArena::Census() const { return {m_meals + m_deaths, ListSnakes(Match()).back()->m_snakeID}; }
+
+void HeldArena::RestoreSnakes() {
+  RivalSpawner& rivals = Match().m_rivals;
+  int live = 0;
+  for (SnakeBase* snake : ListSnakes(Match())) {
+    if (snake->m_isDead) continue;
+    if (++live <= m_load.snakes) {
+      RestoreLength(*snake);
+    } else {
+      rivals.Remove(snake->m_snakeID);
+    }
+  }
+  for (; live < m_load.snakes; ++live) RestoreLength(rivals.Spawn(std::nullopt, 0, false));
+}
+
+void HeldArena::RestoreLength(SnakeBase& snake) const {
+  // At this score it is as wide as a good player's snake, and has earned fewer segments than it is given.
+  constexpr int kScore = 5000;
+  if (snake.Segments().Count() < m_load.segments) snake.IncreaseFoodScore(std::max(kScore - snake.m_foodScore, 0));
+  while (snake.Segments().Count() < m_load.segments) snake.GrowSnake(false);
+  snake.SetFoodScore(std::min(snake.m_foodScore, kScore));
+}
+
+void HeldArena::RestoreFoods() {
+  List<Food*> foods = ListFoods();
+  while (foods.Count() > m_load.foods) {
+    std::swap(foods[m_random.Range(0, foods.Count())], foods.back());
+    foods.back()->Recall();
+    foods.pop_back();
+  }
+  for (int count = foods.Count(); count < m_load.foods; ++count) {
+    const Vec2 place{m_random.Range(0.F, 1.F), m_random.Range(0.F, 1.F)};
+    FoodSpawner::Instance()->SpawnFood(Match().m_rivals.m_snakeAIPosLimit.At(place), Pickup::kNoPoint);
+  }
+}

@@ -1,0 +1,39 @@
+#include "driver/arena_view.h"
+
+#include "arena/field/food.h"
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "arena/rival/snake_ai.h"
+#include "engine/physics/collider.h"
+
+namespace {
+
+/// Saves searching the scene tree, which is large in a match.
+struct FoundMatch {
+  Handle<SnakeManager> match;
+};
+
+}  // namespace
+
+SnakeManager* FindMatch() {
+  Handle<SnakeManager>& match = App::Get<FoundMatch>().match;
+  if (match) return match.Get();
+  for (SnakeManager* candidate : Scenes::FindAll<SnakeManager>()) {
+    if (candidate->m_snakePlayer) match = candidate;
+  }
+  return match.Get();
+}
+
+List<SnakeBase*> ListSnakes(const SnakeManager& match) {
+  List<SnakeBase*> snakes{&*match.m_snakePlayer};
+  for (const Handle<SnakeAI>& rival : match.Rivals()) {
+    if (rival) snakes.push_back(rival.Get());
+  }
+  return snakes;
+}
+
+List<Food*> ListFoods() {
+  List<Food*> foods = Scenes::FindAll<Food>();
+  std::erase_if(foods, [](const Food* food) { return !food->m_collider->IsRunning(); });
+  return foods;
+}

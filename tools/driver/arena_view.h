@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/list.h"
+
+class Food;
+class SnakeBase;
+class SnakeManager;
+
+// What is in the arena, for the driver, the bot and the benchmark.
+
+/// Null until the arena has loaded. Unlike `SnakeManager::Instance`, asking changes nothing.
+SnakeManager* FindMatch();
+/// The player's snake, then the rivals, with the dead that have yet to be removed.
+List<SnakeBase*> ListSnakes(const SnakeManager& match);
+/// The pieces that can be eaten.
+List<Food*> ListFoods();
