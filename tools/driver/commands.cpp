@@ -3,11 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "arena/field/food.h"
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "arena/world/camera_move.h"
+#include "driver/arena_view.h"
 #include "driver/driver.h"
 #include "driver/shown_items.h"
 #include "engine/core/number_text.h"
 #include "framework/events/events.h"
 #include "framework/save/game_saver.h"
+#include "framework/text/enum_names.h"
 #include "services/local/report_log.h"
 #include "state/inventory/obj_bag.h"
 
@@ -127,6 +133,40 @@ void ListUi(Call& call) {
   }
 }
 
+Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
+  const Vec2 head = snake.GetHeadParentPos();
+  const auto isInView = [&](const SceneObject* part) { return view.Contains(part->Position()); };
+  const bool inView = !snake.m_isDead && (view.Contains(head) || std::ranges::any_of(snake.Segments(), isInView));
+  return {{"id", snake.m_snakeID},
+          {"x", head.x},
+          {"y", head.y},
+          {"heading", snake.CurrentHeading()},
+          {"score", snake.m_foodScore},
+          {"segments", snake.Segments().Count()},
+          {"dead", snake.m_isDead},
+          {"team", EnumName(snake.m_teamType)},
+          {"inView", inView}};
+}
+
+void DescribeArena(Call& call) {
+  const SnakeManager* match = FindMatch();
+  if (!match) throw std::logic_error("The arena has not loaded yet");
+  const Bounds view = ViewBounds();
+  const List<Food*> foods = ListFoods();
+  Json snakes = Json::array();
+  for (const SnakeBase* snake : ListSnakes(*match)) snakes.push_back(DescribeSnake(*snake, view));
+  call.answer.update({
+      {"mode", EnumName(match->m_currentGameMode)},
+      {"playing", match->m_isGaming},
+      {"over", match->m_isGameOver},
+      {"stopped", match->m_isGamePause},
+      {"alive", match->m_aliveSnakeSum},
+      {"foods", foods.Count()},
+      {"foodsInView", std::ranges::count_if(foods, [&](Food* food) { return view.Contains(food->Object().Position()); })},
+      {"snakes", snakes},
+  });
+}
+
 void ListReports(Call& call) {
   Json& reports = call.answer["reports"] = Json::array();
   for (const SentReport& report : ReportLog::Take()) {
@@ -163,6 +203,7 @@ constexpr Command kCommands[] = {
     {"drag X Y X2 Y2 [S]", "drags a finger, in half a second or in S", Drag},
     {"key NAME down|up", "presses or lets go of a key", SetKey},
     {"type TEXT...", "types into the field being edited", [](Call& c) { c.driver.Type(std::string(c.words.Rest())); }},
+    {"bot on|off", "lets a fair player steer", [](Call& c) { c.driver.SetBot(c.words.Choice("on", "off")); }},
     {"pause", "as minimising the window does", [](Call& c) { c.driver.SetPaused(true); }},
     {"resume", "as restoring it does", [](Call& c) { c.driver.SetPaused(false); }},
     {"quit", "as closing it does", [](Call& c) { c.driver.Quit(); }},
@@ -172,6 +213,7 @@ constexpr Command kCommands[] = {
     {"give ITEM COUNT", "adds to an item of the bag, or takes from it", Give},
     {"raise EVENT [INT]", "raises the event of that number", RaiseEvent},
     {"ui", "lists the shown texts and controls", ListUi},
+    {"arena", "describes the match and its snakes, the player's first", DescribeArena},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
     {"reports", "lists the analytics reports since last asked", ListReports},
     {"errors", "lists the errors since last asked", [](Call& c) { c.answer["errors"] = c.driver.TakeErrors(); }},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "driver/bot.h"
 #include "driver/shown_items.h"
 #include "engine/app/clock.h"
 #include "engine/app/screen.h"
@@ -52,6 +53,7 @@ Driver::~Driver() {
 
 void Driver::Launch() {
   m_fingersDown.clear();
+  SetBot(m_bot != nullptr);
   m_app.reset();
   m_app = std::make_unique<App>(AppDevices{&m_devices->clock, &m_devices->files}, m_options.app);
   Log::AddHook([this](const LogLine& line) {
@@ -73,8 +75,12 @@ void Driver::RequireFinger(int finger, bool down) const {
 
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    // The wall clock does not stop for a game that has quit.
-    App::IsQuitting() ? MoveClock(1.0 / kFrameRate) : m_app->Step(1.0 / kFrameRate);
+    if (App::IsQuitting()) {
+      MoveClock(1.0 / kFrameRate);
+      continue;
+    }
+    if (m_bot) RunContained("the bot", [this] { m_bot->Act(); });
+    m_app->Step(1.0 / kFrameRate);
   }
 }
 
@@ -152,6 +158,11 @@ void Driver::Type(std::string text) {
   RequireRunning();
   Input::FeedText(std::move(text));
   RunFrames();
+}
+
+void Driver::SetBot(bool on) {
+  if (m_bot) m_bot->Lift();
+  m_bot = on ? std::make_unique<Bot>() : nullptr;
 }
 
 void Driver::SetPaused(bool paused) {

@@ -12,6 +12,8 @@
 #include "engine/core/list.h"
 #include "scenes/game.h"
 
+class Bot;
+
 struct DriverOptions {
   /// Without a content folder, the built one is used.
   AppOptions app;
@@ -60,6 +62,9 @@ class Driver {
   void SetKey(std::string_view name, bool down);
   void Type(std::string text);
 
+  /// While it is on, a `Bot` steers the player's snake in every frame that runs.
+  void SetBot(bool on);
+
   // The life cycle
 
   void SetPaused(bool paused);
@@ -94,6 +99,7 @@ class Driver {
   DriverOptions m_options;
   List<std::string> m_errors;
   List<int> m_fingersDown;
+  std::unique_ptr<Bot> m_bot;
   std::unique_ptr<Devices> m_devices;
   std::unique_ptr<App> m_app;
 };

@@ -1,0 +1,10 @@
+# The driver and the benchmark. None of this is linked into the game.
+
+file(GLOB driver_sources CONFIGURE_DEPENDS tools/driver/*.cpp)
+add_library(driver STATIC ${driver_sources})
+target_include_directories(driver PUBLIC tools)
+target_link_libraries(driver PUBLIC scenes platform PRIVATE nlohmann_json::nlohmann_json)
+add_dependencies(driver content)
+
+add_executable(wigglor-drive tools/drive.cpp)
+target_link_libraries(wigglor-drive PRIVATE driver)

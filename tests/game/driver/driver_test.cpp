@@ -1,0 +1,104 @@
+#include "driver/driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include "driver/commands.h"
+#include "engine/app/time.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "support/game_test.h"
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The driver on a small screen of its own, in place of the game.
+class DriverTest : public GameTest {
+ protected:
+  DriverTest() {
+    m_options.launch = [this](App& /*app*/) { BuildScreen(AddCanvas(Scenes::Active(), "Screen").Object()); };
+    LaunchFirstRun();
+  }
+
+  json Run(std::string_view line) { return json::parse(RunCommand(Game(), line)); }
+  std::string ErrorOf(std::string_view line) { return Run(line).value("error", ""); }
+
+  List<std::string> m_clicks;
+
+ private:
+  SceneObject& AddButton(SceneObject& parent, const std::string& name, const Place& place) {
+    auto& button = AddRect(parent, name, place).Add<Button>();
+    button.onClick.Add(&button, [this, &button] { m_clicks.push_back(button.Object().Path()); });
+    return button.Object();
+  }
+
+  void BuildScreen(SceneObject& screen) {
+    SceneObject& buy = AddButton(AddRect(screen, "Shop"), "Buy", At(Anchor::kTopLeft, {30, -60}, {300, 150}));
+    AddRect(buy, "Label").Add<Text>("BUY");
+    AddButton(AddRect(screen, "SkinShop"), "Buy", At(Anchor::kTopRight, {0, 0}, {300, 150}));
+    AddButton(screen, "Faded", At(Anchor::kTop, {0, 0}, {300, 150})).Add<CanvasGroup>().SetAlpha(0);
+    AddButton(screen, "Under", At(Anchor::kBottomLeft, {0, 0}, {300, 150}));
+    AddRect(screen, "Lid", At(Anchor::kBottomLeft, {0, 0}, {400, 200})).Add<HitArea>();
+
+    SceneObject& content = AddScrollView(screen, "List", Sized({400, 400})).Content();
+    content.Rect().SetSize({400, 2000});
+    AddButton(content, "Last Row", At(Anchor::kBottom, {0, 0}, {400, 150}));
+  }
+};
+
+TEST_F(DriverTest, TapsOnlyAControlThatIsNamedInWholeNamesShownAndUncovered) {
+  EXPECT_THAT(ErrorOf("tap Buy"), HasSubstr("More than one"));
+  EXPECT_THAT(ErrorOf("tap hop/Buy"), HasSubstr("No shown control"));
+  EXPECT_THAT(ErrorOf("tap Faded"), HasSubstr("No shown control"));
+  EXPECT_THAT(ErrorOf("tap Under"), HasSubstr("covered by Kept/Screen/Lid"));
+  EXPECT_THAT(ErrorOf("tap Last Row"), HasSubstr("scrolled away"));
+  EXPECT_FALSE(IsShown("Last Row"));
+  EXPECT_THAT(m_clicks, IsEmpty());
+
+  for (const char* line : {"tap Shop/Buy", "scroll Last Row", "tap Last Row"}) EXPECT_EQ(ErrorOf(line), "");
+  EXPECT_THAT(m_clicks, ElementsAre("Kept/Screen/Shop/Buy", "Kept/Screen/List/Content/Last Row"));
+}
+
+TEST_F(DriverTest, PositionsArePixelsFromTheTopLeft) {
+  EXPECT_EQ(Run("ui")["items"][0], json::parse(R"({"path": "Kept/Screen/Shop/Buy", "kind": "control", "text": "BUY",
+      "rect": [20, 40, 200, 100], "reachable": true, "responds": true, "overflows": false})"));
+  Run("press 3 25 45");
+  Run("release 3");
+  EXPECT_THAT(m_clicks, ElementsAre("Kept/Screen/Shop/Buy"));
+
+  Run("drag 640 480 640 0 0.1");
+  Wait(3);
+  EXPECT_TRUE(IsShown("Last Row"));
+}
+
+TEST_F(DriverTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
+  const int64_t frames = Time::FrameCount();
+  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait soon", "wait 1 2", "clock 1e30", "tap",
+                           "press 1 2", "press 1.5 2 3", "move 7 1 1", "release 7", "key Bogus down", "key a sideways",
+                           "bot maybe", "level 0", "arena", "tap \xff", "shot /proc/none/shot.png"}) {
+    const json answer = Run(line);
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_NE(answer.value("error", ""), "") << line;
+  }
+  EXPECT_EQ(Time::FrameCount(), frames);
+}
+
+TEST_F(DriverTest, TheWallClockAndTheErrorsCarryOverARelaunch) {
+  const DateTime start = DateTime::Now();
+  Log::Error("before");
+  Log::Warning("harmless");
+  Log::Error("1004无效, 他的排行榜-1");
+  for (const char* line : {"clock -100", "quit", "wait 10"}) EXPECT_EQ(ErrorOf(line), "");
+  EXPECT_THAT(ErrorOf("tap Shop/Buy"), HasSubstr("has quit"));
+
+  Run("relaunch");
+  EXPECT_NEAR((DateTime::Now() - start).TotalSeconds(), -90, 0.01);
+  EXPECT_EQ(Time::RealTime(), 0);
+  EXPECT_EQ(Run("errors")["errors"], json::array({"before"}));
+}
