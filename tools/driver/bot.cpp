@@ -27,7 +27,8 @@ float SpeedOf(const SnakeBase& snake) {
 void SeeSnake(const SnakeBase& snake, const Bounds& view, Outlook& outlook) {
   const auto see = [&](Vec2 position, Vec2 velocity) {
     const float radius = snake.m_currentScale.x;
-    if (view.Overlaps(Bounds::Around(position, Vec2(radius)))) outlook.hazards.push_back({{position, radius}, velocity});
+    if (view.Overlaps(Bounds::Around(position, Vec2(radius))))
+      outlook.hazards.push_back({{position, radius}, velocity});
   };
   see(snake.GetHeadParentPos(), Direction(snake.CurrentHeading()) * SpeedOf(snake));
   constexpr int kOverlappingSegments = 3;
@@ -99,7 +100,8 @@ void Bot::Act() {
 
   const Joystick& joystick = *match->m_snakePlayer->m_joystick;
   if (!joystick.IsHeld()) Grab(joystick);
-  if (m_grip) Input::FeedFingerMove(kFinger, *m_grip + Direction(ChooseHeading(LookAround(*match))) * joystick.Radius());
+  if (m_grip)
+    Input::FeedFingerMove(kFinger, *m_grip + Direction(ChooseHeading(LookAround(*match))) * joystick.Radius());
 }
 
 void Bot::Grab(const Joystick& joystick) {

@@ -162,7 +162,8 @@ void DescribeArena(Call& call) {
       {"stopped", match->m_isGamePause},
       {"alive", match->m_aliveSnakeSum},
       {"foods", foods.Count()},
-      {"foodsInView", std::ranges::count_if(foods, [&](Food* food) { return view.Contains(food->Object().Position()); })},
+      {"foodsInView",
+       std::ranges::count_if(foods, [&](Food* food) { return view.Contains(food->Object().Position()); })},
       {"snakes", snakes},
   });
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/disk_files.h"
 #include "platform/headless_display.h"
+#include "platform/sdl_fonts.h"
 #include "state/obj_player.h"
 #include "state/profile/obj_tutorial.h"
 #include "state/progress/obj_achievement.h"
@@ -35,15 +36,21 @@ bool IsFault(const LogLine& line) {
 }  // namespace
 
 struct Driver::Devices {
+  explicit Devices(const DriverOptions& options)
+      : clock(options.now), fonts(options.app.contentFolder), display(options.pixels) {}
+
+  AppDevices ForApp() { return {&clock, &files, &fonts, &display}; }
+
   VirtualClock clock;
   DiskFiles files;
+  SdlFonts fonts;
   HeadlessDisplay display;
 };
 
-Driver::Driver(DriverOptions options)
-    : m_options(std::move(options)),
-      m_devices(new Devices{VirtualClock(m_options.now), {}, HeadlessDisplay(m_options.pixels)}) {
+Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
   if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
+  m_devices = std::make_unique<Devices>(m_options);
+  m_devices->fonts.Check();
   Launch();
 }
 
@@ -55,7 +62,7 @@ void Driver::Launch() {
   m_fingersDown.clear();
   SetBot(m_bot != nullptr);
   m_app.reset();
-  m_app = std::make_unique<App>(AppDevices{&m_devices->clock, &m_devices->files}, m_options.app);
+  m_app = std::make_unique<App>(m_devices->ForApp(), m_options.app);
   Log::AddHook([this](const LogLine& line) {
     if (IsFault(line)) m_errors.push_back(line.trace.empty() ? line.text : line.text + " (in " + line.trace + ")");
   });
@@ -201,4 +208,7 @@ void Driver::RelaunchAtLevel(int level) {
   WaitUntilReady();
 }
 
-void Driver::Shot(const std::filesystem::path& file) { m_devices->display.SavePng(file); }
+void Driver::Shot(const std::filesystem::path& file) {
+  m_app->Draw();
+  m_devices->display.SavePng(file);
+}

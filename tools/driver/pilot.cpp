@@ -23,7 +23,8 @@ float GapAt(const Outlook& outlook, Vec2 position, float seconds) {
   for (const auto& [disc, velocity] : outlook.hazards) {
     // A head leaves its body along its way, and may swerve.
     const float speed = Length(velocity);
-    const float passed = speed > 0 ? std::clamp(glm::dot(position - disc.center, velocity) / (speed * speed), 0.F, seconds) : 0;
+    const float passed =
+        speed > 0 ? std::clamp(glm::dot(position - disc.center, velocity) / (speed * speed), 0.F, seconds) : 0;
     gap = std::min(gap, -DepthInside({disc.center + velocity * passed, disc.radius + speed * passed / 4}, position));
   }
   return gap - outlook.head.radius;

@@ -79,9 +79,11 @@ TEST_F(DriverTest, PositionsArePixelsFromTheTopLeft) {
 
 TEST_F(DriverTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
   const int64_t frames = Time::FrameCount();
-  for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait soon", "wait 1 2", "clock 1e30", "tap",
-                           "press 1 2", "press 1.5 2 3", "move 7 1 1", "release 7", "key Bogus down", "key a sideways",
-                           "bot maybe", "level 0", "arena", "tap \xff", "shot /proc/none/shot.png"}) {
+  for (const char* line : {"",          "dance",          "wait",           "wait -1",
+                           "wait nan",  "wait soon",      "wait 1 2",       "clock 1e30",
+                           "tap",       "press 1 2",      "press 1.5 2 3",  "move 7 1 1",
+                           "release 7", "key Bogus down", "key a sideways", "bot maybe",
+                           "level 0",   "arena",          "tap \xff",       "shot /proc/none/shot.png"}) {
     const json answer = Run(line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_NE(answer.value("error", ""), "") << line;
