@@ -37,6 +37,12 @@ TEST_F(AssetsTest, ACallbackComesOnlyOnSuccessAndMayReleaseItsKey) {
   EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
+TEST_F(AssetsTest, ASpriteIsFoundUnderItsAtlasKey) {
+  const Sprite* arrow = TL::AssetsHelper::GetSprite("Atlas/GameUI_StartMenu", "startmenu_arrow");
+  EXPECT_NE(arrow, nullptr);
+  EXPECT_TRUE(AssetManager::GetLoader("Assets/_Res/Atlas/GameUI_StartMenu.spriteatlas[startmenu_arrow]").IsLoad());
+}
+
 TEST_F(AssetsTest, AMissingTemplateIsLoggedAndTriedAgain) {
   SceneObject& parent = Scenes::NewObject("Parent");
   EXPECT_FALSE(GetPrefab("Spark", parent));
