@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "canvas_test.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ TEST_F(LayoutTest, AGridTakesTheColumnsThatFit) {
   grid.alignShortRows = true;
   RunFrames();
   EXPECT_THAT(CornerOf(3), IsAt(210, 180));
+}
+
+TEST_F(LayoutTest, AFittedTextGrowsUpToItsLimitAndThenOverflows) {
+  auto& text = m_box.Add<Text>("12");
+  m_box.Add<TextFitter>(Fit::Width, 300);
+  RunFrames();
+  EXPECT_NEAR(m_box.Rect().Size().x, text.PreferredSize().x, 1);
+  EXPECT_FALSE(text.Overflows());
+
+  text.SetText("A name far too long for its label");
+  RunFrames();
+  EXPECT_EQ(m_box.Rect().Size().x, 300);
+  EXPECT_TRUE(text.Overflows());
 }
 
 }  // namespace
