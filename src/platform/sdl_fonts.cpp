@@ -14,6 +14,8 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 /// At this resolution a point is a quarter of a pixel.
 constexpr unsigned kQuarterPixelDpi = 18;
+/// The fallback font has no bold weight, and is thickened by this part of its size to stand beside the main one.
+constexpr float kFallbackThinness = 0.014F;
 
 float InFontSizes(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
@@ -132,11 +134,15 @@ float SdlFonts::Kerning(char32_t left, char32_t right) {
 }
 
 GlyphImage SdlFonts::Rasterize(char32_t character, float pixelSize) {
-  TTF_Font* font = FaceFor(character).ForDrawing(pixelSize);
+  Face& face = FaceFor(character);
+  TTF_Font* font = face.ForDrawing(pixelSize);
   int left = 0;
   int top = 0;
   TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
   const SdlSurface surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
+  if (!surface) return {};
   // The surface is a line of text, grown where the glyph reaches out of it.
-  return surface ? Inked(*surface, {std::max(-left, 0), std::max(TTF_FontAscent(font), top)}) : GlyphImage{};
+  GlyphImage image = Inked(*surface, {std::max(-left, 0), std::max(TTF_FontAscent(font), top)});
+  if (&face == m_fallback.get()) image.thinness = kFallbackThinness * pixelSize;
+  return image;
 }

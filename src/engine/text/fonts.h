@@ -7,6 +7,8 @@ struct GlyphImage {
   Bitmap ink;
   /// Where the pen stands on the baseline, in pixels from the top left of the ink.
   PixelPoint pen{0};
+  /// By how many pixels its strokes fall short of the typeface's weight, on each side.
+  float thinness = 0;
 };
 
 /// The game's typeface, backed by another for the characters it lacks. Measures are multiples of the font size.

@@ -50,7 +50,7 @@ Bitmap Spread(const Bitmap& ink, float radius, float drop) {
 Glyph MakeGlyph(char32_t character, GlyphSize size, TextureCache& textures) {
   const GlyphImage letter = App::Devices().fonts->Rasterize(character, size.FontPixels());
   if (letter.ink.pixels.empty()) return {};
-  const float outline = static_cast<float>(size.outline) / 4;
+  const float outline = static_cast<float>(size.outline) / 4 + letter.thinness;
   const float shadow = static_cast<float>(size.shadow) / 4;
   // One clear pixel inside the rim keeps the edges soft when the text is turned or scaled.
   GlyphImage image = WithMargins(letter, CeilToInt(outline) + 1 + TextureCache::kRim, CeilToInt(shadow));

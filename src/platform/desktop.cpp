@@ -1,0 +1,95 @@
+#include "platform/desktop.h"
+
+#include <optional>
+#include <random>
+#include <span>
+
+#include "engine/app/app.h"
+#include "engine/app/screen.h"
+#include "engine/core/log.h"
+#include "platform/disk_files.h"
+#include "platform/game_window.h"
+#include "platform/sdl_fonts.h"
+#include "platform/sdl_speaker.h"
+#include "platform/system_clock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBadUsage = 2;
+constexpr std::string_view kUsage = R"(usage: wigglor [--data DIR] [--debug]
+  --data DIR  keep the saves and the log in DIR
+  --debug     load the debug panel and its keys
+)";
+
+std::optional<AppOptions> ParseOptions(std::span<char*> words) {
+  AppOptions options;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word == "--debug") {
+      options.debug = true;
+    } else if (word == "--data" && i + 1 < words.size() && *words[i + 1] != '\0') {
+      options.dataFolder = words[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+fs::path UserDataFolder(const std::string& title) {
+  const SdlPointer<char, SDL_free> folder(SDL_GetPrefPath("", title.c_str()));
+  if (!folder) ThrowSdlError("There is no folder for the saves; name one with --data");
+  return folder.get();
+}
+
+void PrintIfSerious(const LogLine& line) {
+  if (line.kind == LogKind::Info) return;
+  // Not fmt::print, which throws when nobody reads the stream.
+  std::fputs(fmt::format("{}: {}\n", line.kind == LogKind::Warning ? "warning" : "error", line.text).c_str(), stderr);
+}
+
+void Play(const std::string& title, AppOptions options, const std::function<void(App&)>& launch) {
+  options.contentFolder = BuiltContentFolder();
+  if (!fs::is_directory(options.contentFolder)) {
+    throw std::runtime_error("The content folder " + options.contentFolder.string() + " is missing");
+  }
+  SdlFonts fonts(options.contentFolder);
+  fonts.Check();
+  GameWindow window(title);
+  if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(title);
+  fs::create_directories(options.dataFolder);
+  options.seed = std::random_device()();
+
+  SystemClock clock;
+  DiskFiles files;
+  SdlSpeaker speaker;
+  App app({&clock, &files, &fonts, &window, &speaker}, std::move(options));
+  Log::AddHook(PrintIfSerious);
+  Screen::SetPixelSize(window.PixelSize());
+  launch(app);
+  window.Run(app);
+}
+
+}  // namespace
+
+int RunOnDesktop(const std::string& title, int argc, char** argv, const std::function<void(App&)>& launch) {
+  const std::span<char*> words = std::span(argv, static_cast<size_t>(argc)).subspan(argc > 0 ? 1 : 0);
+  if (words.size() == 1 && words[0] == std::string_view("--help")) {
+    fmt::print("{}", kUsage);
+    return EXIT_SUCCESS;
+  }
+  const std::optional<AppOptions> options = ParseOptions(words);
+  if (!options) {
+    fmt::print(stderr, "{}", kUsage);
+    return kBadUsage;
+  }
+  try {
+    Play(title, *options, launch);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", title, error.what());
+    return EXIT_FAILURE;
+  }
+}
