@@ -10,8 +10,8 @@ namespace {
 
 /// Columns count inward from that side, rows downward.
 Place SidePlace(Vec2 side, int column, int row) {
-  constexpr Vec2 kFirst{52, 216};
-  constexpr Vec2 kPitch{190, -236};
+  constexpr Vec2 kFirst{46, 216};
+  constexpr Vec2 kPitch{200, -236};
   const Vec2 offset = kFirst + kPitch * Vec2(column, row);
   return At(side, {side == Anchor::kLeft ? offset.x : -offset.x, offset.y}, kEntrySize);
 }

@@ -11,8 +11,9 @@ using namespace theme;
 
 namespace {
 
-constexpr float kSnakeHeight = -20;
-constexpr Vec2 kSnakeSize{860, 340};
+constexpr float kSnakeY = -10;
+constexpr float kSnakeReach = 1.7F;
+constexpr Vec2 kSnakeSize{830, 262};
 
 void BuildHeader(GameUI& ui, UIStartMenu& hub) {
   Button& profile = BareButton(ui.homePage, "Profile", "", At(Anchor::kTopLeft, {kMargin, -kMargin + 6}, {470, 132}));
@@ -34,7 +35,7 @@ void BuildLogo(SceneObject& page) {
 }
 
 Button& SkinArrow(SceneObject& page, std::string name, float side) {
-  const Place place = Centered({side * 468, kSnakeHeight}, {112, 112});
+  const Place place = Centered({side * 474, kSnakeY}, {112, 112});
   Button& arrow = BareButton(page, std::move(name), "GameUI_StartMenu/startmenu_arrow", place);
   arrow.Object().SetLocalScale({side, 1});
   return arrow;
@@ -42,18 +43,20 @@ Button& SkinArrow(SceneObject& page, std::string name, float side) {
 
 void BuildSnake(GameUI& ui, UIStartMenu& hub, SkinCarousel& skins) {
   SceneObject& page = ui.homePage;
-  Box(page, "Glow", "Kit/glow", Centered({0, kSnakeHeight}, {1300, 800}), ShadesOf(Hue::Blue).light.WithAlpha(0.5F));
-  Box(page, "Shadow", "Kit/shadow", Centered({0, kSnakeHeight - 175}, {900, 130}));
-  Button& snake = BareButton(page, "Snake", "", Centered({0, kSnakeHeight}, kSnakeSize - Vec2(100, 0)));
+  Box(page, "Glow", "Kit/glow", Centered({0, kSnakeY}, {1300, 800}), ShadesOf(Hue::Blue).light.WithAlpha(0.5F));
+  Box(page, "Shadow", "Kit/shadow", Centered({0, kSnakeY - 175}, {900, 130}));
+  Button& snake = BareButton(page, "Snake", "", Centered({0, kSnakeY}, {760, 320}));
   hub.m_openWardrobeBtn = snake;
-  skins.m_snakeIdle = SkinPreview(snake.Object(), "Preview", Sized(kSnakeSize));
+  skins.m_snakeIdle = SkinPreview(snake.Object(), "Preview", Sized(kSnakeSize), true, kSnakeReach);
   skins.m_leftBtn = SkinArrow(page, "PreviousSkin", -1);
   skins.m_rightBtn = SkinArrow(page, "NextSkin", 1);
 }
 
 void BuildEntries(GameUI& ui, UIStartMenu& hub) {
-  hub.m_toBattleBtn = TextButton(ui.homePage, "Play", "PLAY", Hue::Green, GameUI::BottomRowPlace(0, {520, 180}));
-  Pulse(hub.m_toBattleBtn->Object(), 0.025F);
+  const ButtonParts play = TextButton(ui.homePage, "Play", "PLAY", Hue::Green, GameUI::BottomRowPlace(0, {520, 180}));
+  play.label->SetFontSize(kTitle + 28);
+  Pulse(play.Object(), 0.025F);
+  hub.m_toBattleBtn = play;
   hub.m_shopBtn = EntryButton(ui.EntrySlot(HubEntry::Shop), "Shop", "Icons/feature_shop", "Shop", Fill());
   hub.m_wardrobeBtn = EntryButton(ui.EntrySlot(HubEntry::Closet), "Closet", "Icons/feature_closet", "Closet", Fill());
   hub.m_rankBtn = LockedEntry(ui.EntrySlot(HubEntry::League), "League", "Icons/feature_league", "League");

@@ -31,9 +31,9 @@ constexpr float kCardPadding = 26;
 void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA& row) {
   SceneObject& banner = Box(card, "Banner", fmt::format("Modes/{}", look.art), TopBand(0, kBannerHeight)).Object();
   Picture(banner, "Icon", fmt::format("Icons/mode_{}", look.art), At(Anchor::kLeft, {18, -2}, {224, 224}));
-  Label(banner, "Name", row.NAME, Outlined(kLarge).Left(), At(Anchor::kTopLeft, {254, -30}, {322, 72}));
+  Label(banner, "Name", row.NAME, Outlined(kLarge).Left(), At(Anchor::kTopLeft, {254, -40}, {322, 72}));
   Label(banner, "Blurb", look.blurb, Plain(kSmall - 2).Aligned(Anchor::kTopLeft).Wrapped(),
-        At(Anchor::kTopLeft, {258, -112}, {316, 126}));
+        At(Anchor::kTopLeft, {256, -118}, {304, 126}));
 }
 
 Place FooterPlace(Vec2 corner, float width) {
@@ -47,8 +47,8 @@ ButtonParts SecondButton(SceneObject& card, GameMode mode, const LEVEL_TYPE_DATA
   }
   const auto bonusButton = [&](std::string text, std::string_view art) {
     const ButtonParts button = VideoButton(card, "Bonus", std::move(text), place);
-    button.label->SetFontSize(kSmall + 4);
-    Wiggle(Picture(button.Object(), "Gift", art, At(Anchor::kTopRight, {14, 30}, {64, 64})).Object());
+    button.label->SetFontSize(kSmall + 2);
+    Wiggle(Picture(button.Object(), "Gift", art, At(Anchor::kTopRight, {16, 40}, {68, 68})).Object());
     return button;
   };
   if (mode == GameMode::Time) return bonusButton(fmt::format("+{} sec", row.AD_ADDTIME), "Icons/bonus_time");

@@ -50,6 +50,8 @@ void BuildUnlockPopup(GameUI& ui) {
   root.Add<HitArea>();
   auto& popup = ui.AddPanel<UISystemUnlock>(root);
   popup.BgMask = Dimmer(root);
+  // Darker than behind a dialog, since no panel hides the home page.
+  popup.BgMask->SetAlpha(0.95F);
 
   SceneObject& content = PopIn(AddRect(root, "Content", Sized({1400, 840})));
   popup.contains = content;

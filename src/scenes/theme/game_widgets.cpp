@@ -16,13 +16,13 @@ constexpr float kSwaySeconds = 2.2F;
 constexpr float kEndRoom = 130;
 
 /// One part on the snake's spine, and its image. It sways `lead` of a period ahead of its animator.
-Image& SwayingPart(SceneObject& parent, std::string name, float x, float restPhase, float lead) {
+Image& SwayingPart(SceneObject& parent, std::string name, float x, float height, float restPhase, float lead) {
   SceneObject& part = AddRect(parent, std::move(name), Sized({0, 0}));
-  const auto pose = [&part, x, lead](float phase) {
+  const auto pose = [&part, x, height, lead](float phase) {
     constexpr float kWavelength = kPartSpacing / SnakeIdle::kPhaseStep;
     const float angle = (phase + lead) * 2 * kPi;
-    part.SetLocalPosition({x, kSwayHeight * std::sin(angle)});
-    part.SetLocalFacing(Normalized({kWavelength, kSwayHeight * 2 * kPi * std::cos(angle)}));
+    part.SetLocalPosition({x, height * std::sin(angle)});
+    part.SetLocalFacing(Normalized({kWavelength, height * 2 * kPi * std::cos(angle)}));
   };
   pose(restPhase);
   part.Add<Animator>().AddState({std::string(SnakeIdle::kIdleState), kSwaySeconds, true, pose});
@@ -42,11 +42,12 @@ Text& DurationLabel(SceneObject& parent) { return Label(parent, "Duration", "", 
 
 }  // namespace
 
-SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place, bool sways) {
+SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place, bool sways, float reach) {
   SceneObject& preview = AddRect(parent, std::move(name), place);
   const Vec2 room = preview.Rect().Size();
   const int parts = std::max(3, static_cast<int>((room.x / room.y * kPreviewHeight - 2 * kEndRoom) / kPartSpacing));
   const float length = kPartSpacing * static_cast<float>(parts);
+  const float height = kSwayHeight * reach;
 
   SceneObject& snake = AddRect(preview, "Snake", Sized({0, 0}));
   snake.SetLocalScale(std::min(room.y / kPreviewHeight, room.x / (length + 2 * kEndRoom)));
@@ -54,9 +55,9 @@ SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place
   idle.m_isAnim = sways;
   for (int i = 0; i < parts; ++i) {
     const auto along = static_cast<float>(i);
-    SwayingPart(idle.Object(), "Part", along * kPartSpacing - length / 2, along * SnakeIdle::kPhaseStep, 0);
+    SwayingPart(idle.Object(), "Part", along * kPartSpacing - length / 2, height, along * SnakeIdle::kPhaseStep, 0);
   }
-  idle.m_head = SwayingPart(snake, "Head", length / 2, 0, static_cast<float>(parts) * SnakeIdle::kPhaseStep);
+  idle.m_head = SwayingPart(snake, "Head", length / 2, height, 0, static_cast<float>(parts) * SnakeIdle::kPhaseStep);
   idle.m_head->Object().Parent()->Get<Animator>().SetEnabled(sways);
   return idle;
 }

@@ -12,7 +12,8 @@
 namespace theme {
 
 /// A snake that fits `place`: the wider the place, the longer the snake. A still one lies in a gentle curve.
-SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place, bool sways = true);
+/// With a `reach` above 1 it swings out of its place.
+SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place, bool sways = true, float reach = 1);
 
 /// The player's coins, always up to date, and a target for flying rewards.
 IconText CoinCounter(GameUI& ui, SceneObject& parent, CounterLayer layer,
