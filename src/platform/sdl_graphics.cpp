@@ -83,3 +83,8 @@ Bitmap SdlGraphics::ReadScreen() {
   for (Rgba& pixel : screen.pixels) pixel.a = 255;
   return screen;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep memory in their globals, which counts as leaked once SDL unloads them. So they stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+#endif
