@@ -45,7 +45,7 @@ SceneObject& Bubble(SceneObject& parent, float width) {
 void BuildFood(SceneObject& object) {
   auto& food = AddPickup<Food>(object, ArenaTag::kFood, kFoodLayer);
   food.m_spriteRenderer = object.Add<SpriteRenderer>(nullptr, kFoodOrder);
-  food.m_effect = theme::Hidden(Glow(object, "Glow", kGlowWidth, ShadesOf(Hue::Gold).light.WithAlpha(0.5F)).Object());
+  food.m_effect = theme::Hidden(Glow(object, "Glow", kGlowWidth, ShadesOf(Hue::Gold).lip).Object());
 }
 
 void BuildBoost(SceneObject& object) {

@@ -64,7 +64,7 @@ void AddTail(SnakeBase& snake) {
 
 void AddHalos(SnakeBase& snake) {
   const SnakeHalo::Style shadow{
-      .sprite = Art("Arena/fx_shadow"), .color = Color::Hex(0x07061f, 0.24F), .radius = 1.25F, .offset = {0.1F, -0.4F}};
+      .sprite = Art("Arena/fx_shadow"), .color = Color::Hex(0x07061f, 0.3F), .radius = 1.25F, .offset = {0.12F, -0.48F}};
   const SnakeHalo::Style speedGlow{.sprite = Art("Arena/fx_glow"),
                                    .color = Color::Hex(0x8fdcff, 0.34F),
                                    .blend = Blend::Additive,
@@ -89,7 +89,7 @@ void BuildSnake(SnakeBase& snake, Color headlight) {
   snake.m_mobilityFX = TurnSwirl(*snake.m_head);
   snake.m_multiplierFX = ScoreAura(*snake.m_head);
   snake.m_magnetFX = MagnetField(snake.m_foodArea->Object());
-  snake.m_minimapMarkDead = MinimapMark(*snake.m_headParent, "DeadMark", "Arena/mark_dead", 10, kOverSnakeOrder);
+  snake.m_minimapMarkDead = MinimapMark(*snake.m_headParent, "DeadMark", "Arena/mark_dead", 13, kOverSnakeOrder);
 }
 
 void BuildRival(SceneObject& object) {
@@ -127,11 +127,11 @@ SnakePlayer& AddPlayerSnake(SceneObject& parent) {
   player.m_playerHeadParent = player.m_headParent;
   player.m_foodLayerMask = LayerBit(kFoodLayer);
   player.m_speedUpEffect = SpeedLines(*player.m_head);
-  player.m_minimapMarkPlayer = MinimapMark(*player.m_headParent, "PlayerMark", "Arena/mark_player", 14, kSparkOrder);
+  player.m_minimapMarkPlayer = MinimapMark(*player.m_headParent, "PlayerMark", "Arena/mark_player", 17, kSparkOrder);
 
   player.m_flyTextParent = Group(player.Object(), "AtHead");
   player.m_flyTextCanvas = Group(*player.m_flyTextParent, "Popups");
-  player.m_flyTextCanvas->SetLocalScale(0.7F);
+  player.m_flyTextCanvas->SetLocalScale(0.8F);
   player.m_arrow = theme::Hidden(Group(*player.m_flyTextParent, "Arrow"));
   Decal(*player.m_arrow, "Tip", "Arena/fx_arrow", 0.8F, kOverSnakeOrder, Color::White().WithAlpha(0.75F));
   return player;

@@ -146,11 +146,14 @@ TEST_F(MatchTest, TheSameSeedAndInputGiveTheSameArenaAfterTwoMinutes) {
 }
 
 TEST_F(MatchTest, EveryModeRunsThroughDeathRestartAndExitAndLosesNoPooledObject) {
+  Launch(12);
+  Game().SetBot(true);
   for (const GameMode mode :
        {GameMode::Infinity, GameMode::Time, GameMode::Team, GameMode::Speed, GameMode::Ranking, GameMode::Activity}) {
     StartMatch(mode);
     Wait(12);
     Player().Dead();
+    EXPECT_TRUE(Player().m_isDead);
     Wait(0.1);
     if (mode != GameMode::Ranking) Player().Resurrect(mode != GameMode::Team);
     Wait(1);
