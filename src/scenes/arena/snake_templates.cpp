@@ -63,8 +63,10 @@ void AddTail(SnakeBase& snake) {
 }
 
 void AddHalos(SnakeBase& snake) {
-  const SnakeHalo::Style shadow{
-      .sprite = Art("Arena/fx_shadow"), .color = Color::Hex(0x07061f, 0.3F), .radius = 1.25F, .offset = {0.12F, -0.48F}};
+  const SnakeHalo::Style shadow{.sprite = Art("Arena/fx_shadow"),
+                                .color = Color::Hex(0x07061f, 0.3F),
+                                .radius = 1.25F,
+                                .offset = {0.12F, -0.48F}};
   const SnakeHalo::Style speedGlow{.sprite = Art("Arena/fx_glow"),
                                    .color = Color::Hex(0x8fdcff, 0.34F),
                                    .blend = Blend::Additive,

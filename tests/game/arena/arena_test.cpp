@@ -2,12 +2,12 @@
 
 #include "arena/field/pickup.h"
 #include "data/mode_tables.h"
-#include "engine/physics/collider.h"
+#include "home/hub/mode_launcher.h"
 #include "state/league/obj_rank.h"
 
 void ArenaTest::StartMatch(GameMode mode, int snakes) {
   if (!App::Exists()) Launch(12);
-  const int modeID = GameConsts::GameModeInfinityID + static_cast<int>(mode);
+  const int modeID = ModeRowId(mode);
   Match().m_currentGameMode = Record().gameMode = mode;
   Match().m_currentGameModeID = modeID;
   Match().SetSnakeNumLimit(snakes > 0 ? snakes : Match().ModeRow().AI_MAX_COUNT);
@@ -16,6 +16,8 @@ void ArenaTest::StartMatch(GameMode mode, int snakes) {
     Record().rank->ResetTeamRankData();
   }
   Field().ReturnAll();
+  // The hub makes way, so that fingers reach the joystick.
+  Scenes::Find<ModeLauncher>(Search::IncludeInactive)->onEnterMatch.Emit();
   Raise(EEventType::Logic_UICommon_RefreshByMode, modeID);
 }
 

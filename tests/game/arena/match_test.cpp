@@ -152,6 +152,7 @@ TEST_F(MatchTest, EveryModeRunsThroughDeathRestartAndExitAndLosesNoPooledObject)
        {GameMode::Infinity, GameMode::Time, GameMode::Team, GameMode::Speed, GameMode::Ranking, GameMode::Activity}) {
     StartMatch(mode);
     Wait(12);
+    EXPECT_GT(Player().m_foodScore, 0);
     Player().Dead();
     EXPECT_TRUE(Player().m_isDead);
     Wait(0.1);
