@@ -1,0 +1,227 @@
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "data/mode_tables.h"
+#include "engine/draw/camera.h"
+#include "engine/ui/slider.h"
+#include "home/hub/ui_start_menu.h"
+#include "services/local/local_ad_network.h"
+#include "services/local/report_log.h"
+#include "state/league/obj_ranking_chart.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
+#include "state/shop/obj_shop_snake_skin.h"
+#include "support/game_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+namespace {
+
+class HubTest : public GameTest {
+ protected:
+  static SnakeManager& Match() { return *SnakeManager::Instance(); }
+
+  void PickMode(std::string_view button) {
+    Tap("Home/Play");
+    Tap(button);
+  }
+
+  void LeaveMatch() {
+    Raise(EEventType::Logic_GameMode_Exit);
+    Wait(0.5);
+  }
+
+  static void GainLevelsUpTo(int level) {
+    ObjAchievement& progress = *GameSaver::Record().achievement;
+    while (progress.m_level < level) progress.GetExp(DICT_PLAYER_LEVEL::Para()[progress.m_level].EXP);
+  }
+
+  /// One provider's reports since the last call, each as its event and the values of its own parameters.
+  static List<std::string> TakeReports() {
+    constexpr size_t kCommonParameters = 5;
+    List<std::string> lines;
+    for (const SentReport& report : ReportLog::Take()) {
+      if (report.provider != "TDSDK") continue;
+      std::string& line = lines.emplace_back(report.event);
+      for (size_t i = kCommonParameters; i < report.params.size(); ++i) line += " " + report.params[i].m_evtValue;
+    }
+    return lines;
+  }
+};
+
+TEST_F(HubTest, EachCardStartsItsModeAndLeavingComesHome) {
+  constexpr std::pair<const char*, GameMode> kCards[] = {
+      {"Endless/Play", GameMode::Infinity}, {"Time/Play", GameMode::Time},     {"Speed/Play", GameMode::Speed},
+      {"Ranking/Play", GameMode::Ranking},  {"Race/Play", GameMode::Activity},
+  };
+  Launch(12);
+  for (const auto& [card, mode] : kCards) {
+    SCOPED_TRACE(card);
+    PickMode(card);
+    EXPECT_TRUE(Match().m_isGaming);
+    EXPECT_EQ(GameSaver::Record().gameMode, mode);
+    EXPECT_EQ(Match().ModeRow().ID, GameConsts::GameModeInfinityID + static_cast<int>(mode));
+    EXPECT_EQ(Match().Rivals().Count(), Match().ModeRow().AI_MAX_COUNT - 1);
+    EXPECT_FALSE(IsShown("Pages/Home") || IsShown("Pages/Modes"));
+    LeaveMatch();
+  }
+
+  // A team match waits for its matching to end.
+  PickMode("Team/Play");
+  EXPECT_FALSE(Match().m_isGaming);
+  Raise(EEventType::Logic_UIStartMenu_EnterTeam);
+  EXPECT_TRUE(Match().m_isGaming);
+  EXPECT_EQ(Match().m_currentGameMode, GameMode::Team);
+}
+
+TEST_F(HubTest, OnlyARankedMatchCostsTheEntryFee) {
+  constexpr int kScore = 700;
+  Launch(10, [] { GameSaver::Record().rankingChart->player->m_score = kScore; });
+  const ObjRankingChart& league = *GameSaver::Record().rankingChart;
+  PickMode("Endless/Play");
+  EXPECT_EQ(league.player->m_score, kScore);
+  LeaveMatch();
+  PickMode("Ranking/Play");
+  EXPECT_GT(league.m_playerCostScore, 0);
+  EXPECT_EQ(league.player->m_score, kScore - league.m_playerCostScore);
+}
+
+TEST_F(HubTest, ALockedModeTakesNoTapsUntilItsLevelIsReached) {
+  Launch(4);
+  Tap("Home/Play");
+  EXPECT_EQ(TextAt("Team/Lock/Footer/Level"), "Lv.5");
+  EXPECT_ANY_THROW(Tap("Team/Play"));
+  EXPECT_ANY_THROW(Tap("Team/Bonus"));
+  EXPECT_FALSE(IsShown("Time/Lock"));
+
+  GainLevelsUpTo(5);
+  EXPECT_FALSE(IsShown("Team/Lock"));
+  EXPECT_TRUE(IsShown("Speed/Lock"));
+}
+
+TEST_F(HubTest, TheRaceIsOnOfferFromItsUnlockUntilItsTimeIsUp) {
+  Launch(11);
+  Tap("Home/Play");
+  EXPECT_FALSE(IsShown("Cards/Race"));
+  Tap("Endless/Play");
+  GainLevelsUpTo(12);
+  LeaveMatch();
+  Tap("FeatureUnlock/Content/Continue");
+  Wait(0.2);
+  Tap("Home/Play");
+  EXPECT_TRUE(IsShown("Cards/Race"));
+
+  Game().MoveClock(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeActivityID].DURATION_TIME * 60.0);
+  Game().RunFrames();
+  EXPECT_FALSE(IsShown("Cards/Race"));
+}
+
+TEST_F(HubTest, AVideoGivesEachModeItsHeadStartForOneMatch) {
+  Launch(7);
+  List<int> extraSeconds;
+  Listen(EEventType::Logic_GameMode_Time, Scenes::Find<UIStartMenu>(),
+         [&](const IEvent& evt) { extraSeconds.push_back(evt.GetParam1<int>()); });
+  const auto startWithVideo = [this](std::string_view button) {
+    PickMode(button);
+    WatchVideo();
+  };
+
+  startWithVideo("Time/Bonus");
+  LeaveMatch();
+  PickMode("Time/Play");
+  EXPECT_THAT(extraSeconds, ElementsAre(Match().ModeRow().AD_ADDTIME, 0));
+  const int plainLength = Match().m_snakePlayer->Segments().Count();
+  LeaveMatch();
+
+  startWithVideo("Endless/Bonus");
+  EXPECT_NEAR(Match().m_snakePlayer->Segments().Count() - plainLength, Match().ModeRow().AD_BIGSNAKE[0], 2);
+  LeaveMatch();
+
+  startWithVideo("Speed/Bonus");
+  Wait(GameConsts::ResurrectDuration);
+  EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), Match().ModeRow().AD_ADDFOV);
+  EXPECT_THAT(TakeReports(), IsSupersetOf({"gamemode_click speed speed", "video_result free_speedbouns_video 1"}));
+}
+
+TEST_F(HubTest, AVideoThatIsCutShortOrMissingStartsNothing) {
+  Launch();
+  App::Get<LocalAdNetwork>().failLoads = true;
+  PickMode("Endless/Bonus");
+  CloseVideoEarly();
+  TakeReports();
+  Tap("Endless/Bonus");
+  EXPECT_THAT(TakeReports(), Contains("video_result free_endlessbounds_video 0"));
+  EXPECT_FALSE(Match().m_isGaming);
+
+  Tap("Modes/Close");
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("video_close free_endlessbounds_video 0", "video_close free_speedbouns_video 0",
+                          "video_close free_teambouns_video 0", "video_close free_zoobouns_video 0",
+                          "video_close free_timebouns_video 0", "gamemode_close"));
+}
+
+TEST_F(HubTest, FeaturesUnlockedTogetherAreAnnouncedInTurnAndFlyToTheirEntries) {
+  Launch(4);
+  Tap("Awards");
+  EXPECT_THAT(TakeReports(), testing::Not(Contains("home_click achievement")));
+  PickMode("Endless/Play");
+  GainLevelsUpTo(6);
+  EXPECT_FALSE(IsShown("FeatureUnlock"));
+  LeaveMatch();
+
+  EXPECT_THAT(TextAt("FeatureUnlock/Content/Description"), testing::StartsWith("Achievements"));
+  Game().Tap("FeatureUnlock/Content/Continue");
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("Flight/Icon"));
+  EXPECT_FALSE(IsShown("Awards/Open/Icon"));
+  Wait(0.6);
+  EXPECT_TRUE(IsShown("Awards/Open/Icon"));
+
+  EXPECT_THAT(TextAt("FeatureUnlock/Content/Description"), testing::StartsWith("Starter Challenge"));
+  Tap("FeatureUnlock/Content/Continue");
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FeatureUnlock"));
+  EXPECT_EQ(TextAt("Profile/Plate/Level"), "lv.6");
+  TakeReports();
+  Tap("Awards");
+  EXPECT_EQ(std::ranges::count(TakeReports(), "home_click achievement"), 2);
+}
+
+TEST_F(HubTest, TheArrowsGoRoundTheUsableSkinsAndTheChoiceIsSaved) {
+  constexpr int kOwned = 4020201;
+  constexpr int kRented = 4020211;
+  const auto arrowLook = [] { return ActiveObjectAt("NextSkin").Get<Image>().GetSprite(); };
+  Launch();
+  const Sprite* greyArrow = arrowLook();
+  Tap("NextSkin");
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), GameConsts::DefaultSkinID);
+
+  PlayerSkins().RentItem(kRented, 60);
+  PlayerSkins().BuyItem(kOwned, true, false);
+  EXPECT_NE(arrowLook(), greyArrow);
+  List<int> worn;
+  for (const char* arrow : {"NextSkin", "NextSkin", "NextSkin", "PreviousSkin"}) {
+    Tap(arrow);
+    worn.push_back(Match().m_snakePlayer->m_skinID);
+  }
+  EXPECT_THAT(worn, ElementsAre(kOwned, kRented, GameConsts::DefaultSkinID, kRented));
+
+  Game().MoveClock(60);
+  Tap("PreviousSkin");
+  Game().KillAndRelaunch();
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), kOwned);
+}
+
+TEST_F(HubTest, TheExperienceBarShowsTheLevelsShareAndIsFullWhereNoneIsNeeded) {
+  const auto bar = [] { return ActiveObjectAt("Profile/Plate/Experience").Get<Slider>().Value(); };
+  Launch(6, [] { GameSaver::Record().achievement->m_exp = DICT_PLAYER_LEVEL::Para()[6].EXP / 2; });
+  EXPECT_FLOAT_EQ(bar(), 0.5F);
+
+  GameSaver::Record().achievement->m_exp = 0;
+  const_cast<PLAYER_LEVEL_DATA&>(DICT_PLAYER_LEVEL::Para()[6]).EXP = 0;
+  Raise(EEventType::Logic_UIStartMenu_Refresh);
+  EXPECT_EQ(bar(), 1);
+}
+
+}  // namespace
