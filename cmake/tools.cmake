@@ -8,3 +8,8 @@ add_dependencies(driver content)
 
 add_executable(wigglor-drive tools/drive.cpp)
 target_link_libraries(wigglor-drive PRIVATE driver)
+
+file(GLOB bench_sources CONFIGURE_DEPENDS tools/bench/*.cpp)
+add_executable(wigglor-bench ${bench_sources} tests/support/temporary_folder.cpp)
+target_include_directories(wigglor-bench PRIVATE tests)
+target_link_libraries(wigglor-bench PRIVATE driver)

@@ -1,5 +1,7 @@
 #include "bench/held_arena.h"
 
+#include <stdexcept>
+
 #include "arena/field/food.h"
 #include "arena/field/food_spawner.h"
 #include "arena/match/snake_manager.h"
@@ -15,8 +17,9 @@ SnakeManager& Match() { return *SnakeManager::Instance(); }
 }  // namespace
 
 void HeldArena::Awake() {
-  Listen(EEventType::Logic_Snake_EatFood, this, [this] { ++m_meals; });
-  Listen(EEventType::Logic_Snake_Dead, this, [this] { ++m_deaths; });
+  for (const EEventType key : {EEventType::Logic_Snake_EatFood, EEventType::Logic_Snake_Dead}) {
+    Listen(key, this, [this] { ++m_mealsAndDeaths; });
+  }
 }
 
 void HeldArena::Restore() {
@@ -30,9 +33,10 @@ void HeldArena::Restore() {
   m_census = Census();
 }
 
-HeldArena::Tally HeldArena::Census() const { return {m_meals + m_deaths, ListSnakes(Match()).back()->m_snakeID}; }
+HeldArena::Tally HeldArena::Census() const { return {m_mealsAndDeaths, ListSnakes(Match()).back()->m_snakeID}; }
 
 void HeldArena::RestoreSnakes() {
+  if (Match().m_isGamePause || Match().m_snakePlayer->m_isDead) throw std::runtime_error("The match has stopped");
   RivalSpawner& rivals = Match().m_rivals;
   int live = 0;
   for (SnakeBase* snake : ListSnakes(Match())) {

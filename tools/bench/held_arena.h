@@ -11,7 +11,7 @@ struct ArenaLoad {
   int foods = 0;
 };
 
-/// Starts an endless match and keeps it at one load. Rivals die and are replaced as usual; the player cannot die, so
+/// Keeps the running match at one load. Rivals die and are replaced as usual; the player cannot die, so
 /// that no dialog stops the match.
 class HeldArena final : public Component {
  public:
@@ -23,7 +23,6 @@ class HeldArena final : public Component {
   void Restore();
   /// Nothing was eaten, born or killed since `Restore`.
   bool WasQuiet() const { return Census() == m_census; }
-  int Deaths() const { return m_deaths; }
 
  private:
   struct Tally {
@@ -42,6 +41,5 @@ class HeldArena final : public Component {
   RandomGenerator m_random{1};
   Tally m_census;
   int m_frame = 0;
-  int m_meals = 0;
-  int m_deaths = 0;
+  int m_mealsAndDeaths = 0;
 };

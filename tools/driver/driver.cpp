@@ -82,13 +82,19 @@ void Driver::RequireFinger(int finger, bool down) const {
 
 void Driver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
-    if (App::IsQuitting()) {
-      MoveClock(1.0 / kFrameRate);
-      continue;
-    }
-    if (m_bot) RunContained("the bot", [this] { m_bot->Act(); });
-    m_app->Step(1.0 / kFrameRate);
+    LetBotAct();
+    StepGame();
   }
+}
+
+void Driver::LetBotAct() {
+  if (m_bot && !App::IsQuitting()) RunContained("the bot", [this] { m_bot->Act(); });
+}
+
+void Driver::StepGame() {
+  // The wall clock does not stop for a game that has quit.
+  if (App::IsQuitting()) return MoveClock(1.0 / kFrameRate);
+  m_app->Step(1.0 / kFrameRate);
 }
 
 void Driver::Wait(double seconds) { RunFrames(FramesIn(seconds)); }
@@ -101,10 +107,13 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double maxSeconds
   return true;
 }
 
+bool Driver::IsReady() {
+  return std::ranges::any_of(ListShownItems(), [](const ShownItem& item) { return item.responds && item.tapPixel; });
+}
+
 bool Driver::WaitUntilReady() {
   constexpr double kLongestLoad = 10;
-  const auto takesTaps = [](const ShownItem& item) { return item.responds && item.tapPixel; };
-  return WaitUntil([&] { return std::ranges::any_of(ListShownItems(), takesTaps); }, kLongestLoad);
+  return WaitUntil(IsReady, kLongestLoad);
 }
 
 void Driver::MoveClock(double seconds) { m_devices->clock.Move(seconds); }
@@ -208,7 +217,9 @@ void Driver::RelaunchAtLevel(int level) {
   WaitUntilReady();
 }
 
+void Driver::Draw() { m_app->Draw(); }
+
 void Driver::Shot(const std::filesystem::path& file) {
-  m_app->Draw();
+  Draw();
   m_devices->display.SavePng(file);
 }

@@ -40,10 +40,14 @@ class Driver {
   // Time
 
   void RunFrames(int count = 1);
+  /// The two halves of a frame, for a caller that times the game alone.
+  void LetBotAct();
+  void StepGame();
   void Wait(double seconds);
   /// Runs frames until `condition` holds; false when it still does not after `maxSeconds`.
   bool WaitUntil(const std::function<bool()>& condition, double maxSeconds);
-  /// Runs frames until the game has loaded and some control would take a tap.
+  /// Whether some control would take a tap, which none does while the game loads.
+  static bool IsReady();
   bool WaitUntilReady();
   /// Moves the wall clock alone, forward or back.
   void MoveClock(double seconds);
@@ -86,7 +90,9 @@ class Driver {
 
   /// Exceptions, missing assets and error lines since the last call, over all launches.
   List<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
-  /// Draws one frame into a PNG file. Only this opens the graphics device.
+  /// Only drawing opens the graphics device.
+  void Draw();
+  /// Draws one frame into a PNG file.
   void Shot(const std::filesystem::path& file);
 
  private:

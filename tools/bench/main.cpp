@@ -1,0 +1,174 @@
+// Measures the real game and prints one "name value" line a figure: medians, unless the name says otherwise.
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "arena/match/snake_manager.h"
+#include "bench/allocation_count.h"
+#include "bench/held_arena.h"
+#include "driver/driver.h"
+#include "engine/draw/frame_composer.h"
+#include "framework/events/events.h"
+#include "framework/save/game_saver.h"
+#include "support/temporary_folder.h"
+
+namespace {
+
+constexpr ArenaLoad kCrowded{.snakes = 30, .segments = 300, .foods = 6000};
+constexpr ArenaLoad kLight{.snakes = 3, .segments = 300, .foods = 600};
+/// High enough for every feature to be there.
+constexpr int kPlayerLevel = 30;
+
+using Samples = List<double>;
+
+double Percentile(Samples samples, int percent) {
+  if (samples.empty()) throw std::runtime_error("A figure has no samples");
+  std::ranges::sort(samples);
+  return samples[samples.Count() * percent / 100];
+}
+
+double Median(Samples samples) { return Percentile(std::move(samples), 50); }
+
+double Microseconds(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Figures from a game that logs errors mean nothing.
+void RequireNoErrors(Driver& driver) {
+  const List<std::string> errors = driver.TakeErrors();
+  if (!errors.empty()) throw std::runtime_error("The game logged an error: " + errors.front());
+}
+
+/// One entry a frame.
+struct MatchSamples {
+  Samples step;
+  Samples draw;
+  Samples frame;
+  Samples drawCalls;
+  Samples quietAllocations;
+};
+
+void MeasureFrame(Driver& driver, HeldArena& arena, MatchSamples& samples) {
+  arena.Restore();
+  driver.LetBotAct();
+
+  const int64_t allocationsBefore = AllocationCount();
+  const double step = Microseconds([&] { driver.StepGame(); });
+  const int64_t allocations = AllocationCount() - allocationsBefore;
+  int drawCalls = 0;
+  const double draw = Microseconds([&] { drawCalls = App::Get<FrameComposer>().Compose().DrawCalls(); });
+
+  samples.step.push_back(step);
+  samples.draw.push_back(draw);
+  samples.frame.push_back(step + draw);
+  samples.drawCalls.push_back(drawCalls);
+  if (arena.WasQuiet()) samples.quietAllocations.push_back(static_cast<double>(allocations));
+}
+
+MatchSamples MeasureMatch(const DriverOptions& options, const ArenaLoad& load, int seconds) {
+  // Long enough for the bodies to unfold and the pools to fill.
+  constexpr int kWarmUpSeconds = 15;
+  Driver driver(options);
+  driver.WaitUntilReady();
+  Raise(EEventType::Logic_UIStartMenu_StartInfinityPlay);
+  if (!driver.WaitUntil([] { return !SnakeManager::Instance()->m_isGameOver; }, 5)) {
+    throw std::runtime_error("The hub did not start a match");
+  }
+  driver.SetBot(true);
+  auto& arena = Scenes::NewObject("HeldArena").Add<HeldArena>(load);
+
+  MatchSamples warmUp;
+  MatchSamples samples;
+  for (int frame = -kWarmUpSeconds * Driver::kFrameRate; frame < seconds * Driver::kFrameRate; ++frame) {
+    MeasureFrame(driver, arena, frame < 0 ? warmUp : samples);
+  }
+  RequireNoErrors(driver);
+  return samples;
+}
+
+/// As a player waits for it: each frame is really drawn, and lasts at least as long as the display's.
+double StartMilliseconds(const DriverOptions& options) {
+  constexpr double kFrameMicroseconds = 1e6 / Driver::kFrameRate;
+  constexpr int kGiveUpFrames = 20 * Driver::kFrameRate;
+  std::optional<Driver> driver;
+  double total = Microseconds([&] { driver.emplace(options); });
+  for (int frame = 0; !Driver::IsReady(); ++frame) {
+    if (frame == kGiveUpFrames) throw std::runtime_error("The game never took a tap");
+    const double work = Microseconds([&] {
+      driver->RunFrames();
+      driver->Draw();
+    });
+    total += std::max(work, kFrameMicroseconds);
+  }
+  RequireNoErrors(*driver);
+  return total / 1000;
+}
+
+/// Processor time, which leaves out the wait for the disk.
+double SaveMilliseconds() {
+  const std::clock_t start = std::clock();
+  GameSaver::Save();
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double MedianOf(int runs, const auto& measure) {
+  Samples samples;
+  for (int run = 0; run < runs; ++run) samples.push_back(measure());
+  return Median(samples);
+}
+
+/// Leaves the record of a player who is well into the game, which the other runs then load.
+double PrepareRecordAndMeasureSave(const DriverOptions& options) {
+  Driver driver(options);
+  driver.RelaunchAtLevel(kPlayerLevel);
+  const double save = MedianOf(21, SaveMilliseconds);
+  RequireNoErrors(driver);
+  return save;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void Run() {
+  const TemporaryFolder data;
+  const DriverOptions options{.app = {.dataFolder = data.Path()}};
+  const double save = PrepareRecordAndMeasureSave(options);
+  const double start = MedianOf(5, [&] { return StartMilliseconds(options); });
+  const MatchSamples light = MeasureMatch(options, kLight, 30);
+  const MatchSamples crowded = MeasureMatch(options, kCrowded, 120);
+
+  fmt::print("step_crowded_us {:.0f}\n", Median(crowded.step));
+  fmt::print("step_light_us {:.0f}\n", Median(light.step));
+  fmt::print("draw_crowded_us {:.0f}\n", Median(crowded.draw));
+  fmt::print("frame_p99_us {:.0f}\n", Percentile(crowded.frame, 99));
+  fmt::print("draw_calls {:.0f}\n", Median(crowded.drawCalls));
+  fmt::print("allocs_per_step {:.0f}\n", Median(crowded.quietAllocations));
+  fmt::print("start_ms {:.0f}\n", start);
+  fmt::print("save_ms {:.2f}\n", save);
+  fmt::print("peak_rss_mb {:.0f}\n", PeakResidentMegabytes());
+}
+
+}  // namespace
+
+int main(int argc, char** /*argv*/) {
+  if (argc > 1) {
+    fmt::print(stderr, "usage: wigglor-bench\n");
+    return 2;
+  }
+  try {
+    Run();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "wigglor-bench: {}\n", error.what());
+    return 1;
+  }
+}
