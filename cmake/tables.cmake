@@ -2,7 +2,7 @@
 
 find_program(PROTOC protoc REQUIRED)
 
-add_executable(wigglor-table-schema tools/content/table_schema.cpp)
+add_executable(wigglor-table-schema EXCLUDE_FROM_ALL tools/content/table_schema.cpp)
 
 set(schema ${WIGGLOR_CONTENT_OUT}/tables.proto)
 add_custom_command(OUTPUT ${schema} COMMAND wigglor-table-schema > ${schema} DEPENDS wigglor-table-schema
@@ -18,5 +18,4 @@ foreach(source ${table_sources})
                      DEPENDS ${schema} ${source} COMMENT "Encoding the table ${name}")
   list(APPEND table_files ${table})
 endforeach()
-add_custom_target(tables DEPENDS ${table_files})
-add_dependencies(content tables)
+wigglor_content(tables ${table_files})

@@ -52,9 +52,6 @@ void PrintIfSerious(const LogLine& line) {
 
 void Play(const std::string& title, AppOptions options, const std::function<void(App&)>& launch) {
   options.contentFolder = BuiltContentFolder();
-  if (!fs::is_directory(options.contentFolder)) {
-    throw std::runtime_error("The content folder " + options.contentFolder.string() + " is missing");
-  }
   SdlFonts fonts(options.contentFolder);
   fonts.Check();
   GameWindow window(title);

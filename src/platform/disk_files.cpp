@@ -75,4 +75,8 @@ void DiskFiles::Write(const fs::path& path, std::string_view bytes) {
   }
 }
 
-fs::path BuiltContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path() / "content"; }
+fs::path BuiltContentFolder() {
+  fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+  if (!fs::is_directory(folder)) throw std::runtime_error("The content folder " + folder.string() + " is missing");
+  return folder;
+}

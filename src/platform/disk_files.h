@@ -8,5 +8,5 @@ class DiskFiles final : public Files {
   void Write(const std::filesystem::path& path, std::string_view bytes) override;
 };
 
-/// The built content, which lies beside the running program.
+/// The built content, which lies beside the running program. Throws when it is not there.
 std::filesystem::path BuiltContentFolder();

@@ -82,7 +82,7 @@ class NextFrame {
 /// Awaits the first later frame in which `condition` holds.
 struct WaitUntil : NextFrame {
   template <class Condition>
-  explicit WaitUntil(Condition&& condition) {
+  explicit WaitUntil(Condition&& condition) {  // NOLINT(bugprone-forwarding-reference-overload)
     static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
                   "GCC 12 would destroy these captures twice: capture the task's variables by reference");
     m_wait.condition = condition;

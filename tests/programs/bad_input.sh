@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# What the game and the driver do with bad options, bad commands and missing things.
+# shellcheck source=tests/programs/support.sh
+source "$(dirname "$0")/support.sh"
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_RUNTIME_DIR=$scratch # Hides a Wayland desktop, too.
+
+for options in --bogus --data "--data data stray"; do
+  read -ra words <<<"$options"
+  refuses 2 usage: "$game" "${words[@]}"
+  refuses 2 usage: "$drive" "${words[@]}"
+done
+refuses 2 "--data is required" "$drive"
+for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=1280 --size=0x720 --tables=nowhere; do
+  refuses 2 "${option%=*} lacks" "$drive" --data data "${option%=*}" "${option#*=}"
+done
+refuses 1 "no display" "$game" --data data
+
+# Each line gets one answer, and a bad one does not end the run.
+answers=$(ask "dance" "" "wait 0.1" | cut -c1-10 | tr '\n' ' ')
+[[ $answers == '{"ok":fals {"ok":fals {"ok":true ' ]] || fail "the driver answered $answers"
+[[ -n $(compgen -G "data/SaveData*") ]] || fail "the end of the driver's input did not save the game"
+
+# The programs look for their content beside themselves, so copies of them find only what we put there.
+mkdir copy
+cp "$game" "$drive" copy
+for program in copy/*; do refuses 1 "copy/content is missing" "$program" --data data; done
+
+cp -rs "$1/content" copy/content
+rm copy/content/fonts/LeagueSpartan-Bold.otf
+for program in copy/wigglor*; do refuses 1 LeagueSpartan-Bold.otf "$program" --data data; done
+
+cp "$1"/content/fonts/LeagueSpartan-Bold.otf copy/content/fonts
+rm copy/content/audio/music.wav copy/content/Atlas/Kit/logo.*.png
+drive=copy/wigglor-drive
+# The graphics libraries leak a little of their own.
+errors=$(ASAN_OPTIONS=detect_leaks=0 ask "shot first.png" "wait 3" "shot second.png" errors | tail -n 1)
+for missing in music logo; do
+  [[ $(tr , '\n' <<<"$errors" | grep -c $missing) == 1 ]] || fail "$missing is not reported once in $errors"
+done
+[[ -s second.png ]] || fail "a missing sprite stopped the drawing"
