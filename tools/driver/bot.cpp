@@ -19,6 +19,7 @@ namespace {
 
 constexpr FingerId kFinger = -101;
 constexpr int kFramesPerThought = 6;
+constexpr size_t kThoughtsToReact = 3;
 
 float SpeedOf(const SnakeBase& snake) {
   return snake.CurrentSpeed() * TableHolder<SNAKE_DATA>::Para()[snake.m_skinID].BODY_INTERVAL;
@@ -100,8 +101,16 @@ void Bot::Act() {
 
   const Joystick& joystick = *match->m_snakePlayer->m_joystick;
   if (!joystick.IsHeld()) Grab(joystick);
-  if (m_grip)
-    Input::FeedFingerMove(kFinger, *m_grip + Direction(ChooseHeading(LookAround(*match))) * joystick.Radius());
+  if (!m_grip) return;
+  const float heading = ChooseHeading(Noticed(LookAround(*match)));
+  Input::FeedFingerMove(kFinger, *m_grip + Direction(heading) * joystick.Radius());
+}
+
+Outlook Bot::Noticed(Outlook outlook) {
+  m_sightings.push_back(std::move(outlook.hazards));
+  if (m_sightings.size() > kThoughtsToReact + 1) m_sightings.pop_front();
+  outlook.hazards = m_sightings.front();
+  return outlook;
 }
 
 void Bot::Grab(const Joystick& joystick) {
@@ -115,5 +124,6 @@ void Bot::Grab(const Joystick& joystick) {
 }
 
 void Bot::Lift() {
+  m_sightings.clear();
   if (std::exchange(m_grip, std::nullopt)) Input::FeedFingerUp(kFinger);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
-#include "engine/core/geometry.h"
+#include "driver/pilot.h"
 
 class Joystick;
 
-/// A fair player: it sees what the screen shows, thinks ten times a second, and has one finger, for the joystick.
-/// It starts no match and answers no dialog.
+/// A fair player: it sees what the screen shows, is as slow as a person to react to other snakes, and has one finger,
+/// for the joystick. It starts no match and answers no dialog.
 class Bot {
  public:
   /// Moves its finger for the coming frame.
@@ -16,8 +17,11 @@ class Bot {
 
  private:
   void Grab(const Joystick& joystick);
+  /// `outlook` with the other snakes as they were a reaction time ago.
+  Outlook Noticed(Outlook outlook);
 
   /// Where its finger came down, as a `Screen` point.
   std::optional<Vec2> m_grip;
   int m_framesToThought = 0;
+  std::deque<std::vector<Outlook::Hazard>> m_sightings;
 };
