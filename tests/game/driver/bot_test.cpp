@@ -68,3 +68,16 @@ TEST_F(BotTest, PlaysThroughTheJoystickAndLiftsItsFingerWhenSwitchedOff) {
   Wait(0.1);
   EXPECT_TRUE(Input::Fingers().empty());
 }
+
+TEST_F(BotTest, AloneItOutlivesTheWholeShrinkingOfTheZone) {
+  Launch(30);
+  Raise(EEventType::Logic_UISelectMode_PlayRank);
+  SnakeManager& match = *FindMatch();
+  WaitUntil([&] { return !match.m_isGameOver; });
+  match.m_rivals.Reset();
+  Game().SetBot(true);
+  Wait(300);
+  EXPECT_FALSE(match.m_isGameOver);
+  EXPECT_FALSE(match.m_snakePlayer->m_isDead);
+  EXPECT_LT(match.m_rivals.m_whiteLine->LocalScale().x, 1.01) << "The zone has yet to reach its last circle";
+}
