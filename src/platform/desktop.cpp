@@ -44,10 +44,10 @@ fs::path UserDataFolder(const std::string& title) {
   return folder.get();
 }
 
-void PrintIfSerious(const LogLine& line) {
-  if (line.kind == LogKind::Info) return;
+void PrintErrors(const LogLine& line) {
+  if (line.kind < LogKind::Error) return;
   // Not fmt::print, which throws when nobody reads the stream.
-  std::fputs(fmt::format("{}: {}\n", line.kind == LogKind::Warning ? "warning" : "error", line.text).c_str(), stderr);
+  std::fputs(fmt::format("error: {}\n", line.text).c_str(), stderr);
 }
 
 void Play(const std::string& title, AppOptions options, const std::function<void(App&)>& launch) {
@@ -63,7 +63,7 @@ void Play(const std::string& title, AppOptions options, const std::function<void
   DiskFiles files;
   SdlSpeaker speaker;
   App app({&clock, &files, &fonts, &window, &speaker}, std::move(options));
-  Log::AddHook(PrintIfSerious);
+  Log::AddHook(PrintErrors);
   Screen::SetPixelSize(window.PixelSize());
   launch(app);
   window.Run(app);
