@@ -21,7 +21,13 @@ void BuildGameUI(SceneObject& scene) {
   // During a match
 
   // The end of a match
+  BuildTeamMatching(ui);
+  BuildReviveOffer(ui);
   BuildTimeUp(ui);
+  BuildResult(ui);
+  BuildSkinByScore(ui);
+  BuildSkinTrial(ui);
+  BuildDailyVideos(ui);
 
   // The hub needs every panel's root, and speaks to the panels as it starts.
   BuildHub(ui);

@@ -18,7 +18,13 @@ void BuildRewardPopup(GameUI& ui);
 // hud/
 
 // match/
+void BuildTeamMatching(GameUI& ui);
+void BuildReviveOffer(GameUI& ui);
 void BuildTimeUp(GameUI& ui);
+void BuildResult(GameUI& ui);
+void BuildSkinByScore(GameUI& ui);
+void BuildSkinTrial(GameUI& ui);
+void BuildDailyVideos(GameUI& ui);
 
 // hub/
 void BuildHub(GameUI& ui);

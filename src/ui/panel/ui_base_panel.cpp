@@ -88,12 +88,16 @@ void UIBasePanel::AnalyticsEventOnHidden() {
 }
 
 void UIBasePanel::WatchVideo(int placement, Action onReward, Action onClosed) {
+  AnalyticsEventADSClick(placement);
+  RequestVideo(placement, std::move(onReward), std::move(onClosed));
+}
+
+void UIBasePanel::RequestVideo(int placement, Action onReward, Action onClosed) {
   const auto onFailed = [this, placement] { AnalyticsEventADSResult(false, placement); };
   const auto onSuccess = [this, placement, onReward = std::move(onReward)] {
     AnalyticsEventADSResult(true, placement);
     onReward();
   };
-  AnalyticsEventADSClick(placement);
   AdvertisementManager::ShowRewardedAd({}, onClosed ? WhileAlive(this, std::move(onClosed)) : Action(),
                                        WhileAlive(this, onFailed), WhileAlive(this, onSuccess));
 }

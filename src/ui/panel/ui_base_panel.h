@@ -32,6 +32,8 @@ class UIBasePanel : public Component {
   void WatchVideo(std::string_view placement, Action onReward, Action onClosed = {}) {
     WatchVideo(PlacementIndex(placement), std::move(onReward), std::move(onClosed));
   }
+  /// The same without the click, for a panel that has a report of its own to make between the two.
+  void RequestVideo(int placement, Action onReward, Action onClosed = {});
 
   // An unknown placement is ignored.
   void AnalyticsEventADSClick(int index);

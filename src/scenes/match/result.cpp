@@ -1,0 +1,69 @@
+#include "engine/ui/canvas_group.h"
+#include "scenes/game_ui.h"
+#include "scenes/match/result_sheets.h"
+#include "scenes/match/upgrade_rows.h"
+#include "scenes/screens.h"
+#include "scenes/theme/theme.h"
+#include "ui/result/ui_result.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr Vec2 kSummarySize{1080, 860};
+constexpr Vec2 kUpgradesSize{730, 860};
+/// The two panels lie low, to leave the top to the counters.
+constexpr float kPanelY = -76;
+
+void BuildActions(UIResult& result, SceneObject& actions) {
+  const Place side = Sized({270, kButtonSize.y});
+  result.m_returnMenuBtn = TextButton(actions, "Home", "Home", Hue::Blue, side);
+
+  const ButtonParts video = VideoButton(actions, "Multiply", "", Sized({380, kButtonSize.y}));
+  video.label->Object().Rect().Set(Fill({198, 0, 16, 10}));
+  video.label->SetAlignment(Anchor::kLeft);
+  result.m_AdBtn = video;
+  result.m_coinTextAd = video.label;
+  result.m_AdBtnIcon = Picture(video.Object(), "Item", "", At(Anchor::kLeft, {120, 5}, Vec2(70)));
+  Pulse(video.Object(), 0.025F);
+
+  result.m_restartBtn = TextButton(actions, "Retry", "Retry", Hue::Green, side);
+}
+
+void BuildUpgrades(UIResult& result, SceneObject& root) {
+  const Place place = Centered({(kSummarySize.x + kGap) / 2, kPanelY}, kUpgradesSize);
+  SceneObject& frame = PopIn(Box(root, "Boosts", "Kit/panel", place).Object(), 0.08F);
+  TitleRibbon(frame, "UPGRADES", 600);
+  result.m_propUpgradeItems = BuildUpgradeRows(frame, Fill({32, 96, 32, 56}), result);
+  for (const Handle<UIPropUpgradeItem>& row : result.m_propUpgradeItems) row->m_isResultUI = true;
+}
+
+void BuildCounters(GameUI& ui, UIResult& result, SceneObject& root) {
+  const auto fromCorner = [](float inset, Vec2 size) {
+    return At(Anchor::kTopRight, {-kMargin - inset, size.y / 2 - 70}, size);
+  };
+  const IconText coins = Counter(root, "Coins", "Icons/item_coin", fromCorner(50, {360, kCounterSize.y}));
+  coins.text.Object().Rect().Set(Fill({80, 0, 54, 0}));
+  result.m_currentCoinText = coins.text;
+  result.m_shopBtn = RoundButton(root, "Shop", "Icons/plus", Hue::Green, fromCorner(0, Vec2(96)));
+  ui.AddCoinTarget(coins.icon.Object(), CounterLayer::Panel);
+
+  const IconText race = Counter(root, "RaceCoins", "Icons/item_activity_coin", fromCorner(460, kCounterSize));
+  result.totalActivityScore = race.root;
+  result.totalActivityScoreText = race.text;
+  ui.AddRaceCoinTarget(race.icon.Object(), CounterLayer::Panel);
+}
+
+}  // namespace
+
+void BuildResult(GameUI& ui) {
+  auto dialog = Dialog(ui.popups, "Result", "RESULT", {.size = kSummarySize, .closable = false});
+  dialog.frame.Rect().SetAnchoredPosition({-(kUpgradesSize.x + kGap) / 2, kPanelY});
+  auto& result = ui.AddPanel<UIResult>(dialog.root);
+  result.canvasGroup = dialog.root.Add<CanvasGroup>();
+  result.m_bg = dialog.body;
+  BuildResultSheets(result, dialog.body);
+  BuildActions(result, dialog.actions);
+  BuildUpgrades(result, dialog.root);
+  BuildCounters(ui, result, dialog.root);
+}

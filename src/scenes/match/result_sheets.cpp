@@ -1,0 +1,169 @@
+#include "scenes/match/result_sheets.h"
+
+#include "data/mode_tables.h"
+#include "engine/ui/clip_rect.h"
+#include "engine/ui/layout.h"
+#include "framework/game_consts.h"
+#include "scenes/match/team_looks.h"
+#include "scenes/theme/theme.h"
+#include "ui/result/ui_result.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr float kStatHeight = 290;
+
+/// What the match earned: the coin and the figure, centred together on a violet plate.
+Text& EarnedPlate(SceneObject& parent, std::string_view coinArt, const Place& place) {
+  SceneObject& plate = Box(parent, "Reward", "Kit/box", place, ShadesOf(Hue::Violet).lip).Object();
+  const float side = std::min(plate.Rect().Size().y * 0.74F, 170.F);
+  if (side > 120) {
+    SceneObject& window = AddRect(plate, "Window", Fill(Insets::All(8))).Add<ClipRect>().Object();
+    Shine(window, Sized({1200, 1200}), ShadesOf(Hue::Violet).light.WithAlpha(0.55F));
+  }
+  SceneObject& line = PopIn(Row(plate, "Line", Fill(), side * 0.1F), 0.35F);
+  Picture(line, "Icon", coinArt, Sized(Vec2(side)));
+  Text& figure = Label(line, "Earned", "0", Golden(side * 0.82F), Sized(Vec2(side)));
+  figure.Object().Add<TextFitter>(Fit::Width, plate.Rect().Size().x - side * 1.5F);
+  return figure;
+}
+
+// Matches for score
+
+ScoreSheet BuildScoreSheet(UIResult& result, SceneObject& body, std::string name, bool isRace) {
+  ScoreSheet sheet;
+  sheet.root = AddRect(body, std::move(name));
+  SceneObject& stats = Row(*sheet.root, "Stats", TopBand(0, kStatHeight));
+  const float cards = isRace ? 2 : 3;
+  const Place place = Sized({(stats.Rect().Size().x + kGap) / cards - kGap, kStatHeight});
+  const auto figure = [&](const char* caption, std::string_view art) -> Text& {
+    const IconText card = StatCard(stats, caption, art, caption, place);
+    PopIn(card.root, 0.08F * static_cast<float>(stats.ChildCount()));
+    return card.text;
+  };
+  sheet.rankText = figure("Rank", "Icons/trophy");
+  if (!isRace) sheet.scoreText = figure("Score", "Icons/score");
+  sheet.killText = figure("Kills", "Icons/skull");
+
+  const char* coin = isRace ? "Icons/item_activity_coin" : "Icons/item_coin";
+  result.m_earnedTexts.emplace_back(EarnedPlate(*sheet.root, coin, Fill({0, kStatHeight + kGap, 0, 0})));
+  return sheet;
+}
+
+// The team match and the ranked match: the place and the reward down the left, the details to their right
+
+constexpr float kSideWidth = 310;
+constexpr float kSmallPlateHeight = 110;
+
+/// The card for the place, above the reward; both stay `bottom` clear of the sheet's lower edge.
+SceneObject& BuildSide(UIResult& result, SceneObject& sheet, float bottom) {
+  SceneObject& side =
+      AddRect(sheet, "Side", Between(Anchor::kBottomLeft, Anchor::kTopLeft, {0, 0, -kSideWidth, bottom}));
+  result.m_earnedTexts.emplace_back(EarnedPlate(side, "Icons/item_coin", BottomBand(0, kSmallPlateHeight)));
+  return Card(side, "Place", Fill({0, 0, 0, kSmallPlateHeight + 16}));
+}
+
+Place BesideSide(float bottom) { return Fill({kSideWidth + kGap, 0, 0, bottom}); }
+
+SceneObject& TeamBadge(SceneObject& card, int place) {
+  constexpr std::array kWords{"VICTORY!", "2nd place", "3rd place"};
+  SceneObject& badge = AddRect(card, fmt::format("Badge{}", place + 1));
+  if (place == 0) Shine(badge, Centered({0, 60}, Vec2(kSideWidth)), ShadesOf(Hue::Gold).body);
+  PopIn(Picture(badge, "Medal", fmt::format("Icons/medal_{}", place + 1), Centered({0, 60}, Vec2(220))).Object(),
+        0.15F);
+  Label(badge, "Whose", "Your team", Caption(kSmall), BottomBand(96, 48, 12));
+  Label(badge, "Word", kWords.at(place), place == 0 ? Golden(kLarge) : Outlined(kLarge), BottomBand(24, 76, 12));
+  return badge;
+}
+
+// The table's columns.
+Place NameColumn() { return Between({0.12F, 0}, {0.6F, 1}); }
+Place ScoreColumn() { return Between({0.6F, 0}, {0.81F, 1}); }
+Place KillColumn() { return Between({0.82F, 0}, {0.98F, 1}); }
+
+UIResultTeamRankItem& TeamLine(SceneObject& table, int place, float width) {
+  auto& line = AddRect(table, fmt::format("Line{}", place), Sized({width, 58})).Add<UIResultTeamRankItem>();
+  SceneObject& root = line.Object();
+  line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).body).Object();
+  Label(root, "Place", std::to_string(place), Plain(kTiny), Between({0.01F, 0}, {0.11F, 1}));
+  line.m_nickNameText = Label(root, "Name", "", Outlined(kSmall).Left(), NameColumn());
+  line.m_scoreText = Label(root, "Score", "", Plain(kSmall), ScoreColumn());
+  line.m_killText = Label(root, "Kills", "", Plain(kSmall), KillColumn());
+  line.m_green = ShadesOf(TeamRankType::Green).light;
+  line.m_red = ShadesOf(TeamRankType::Red).light;
+  line.m_yellow = ShadesOf(TeamRankType::Yellow).light;
+  return line;
+}
+
+TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
+  TeamSheet sheet;
+  sheet.root = AddRect(body, "Team");
+  SceneObject& card = BuildSide(result, *sheet.root, 0);
+  for (int place = 0; place < std::ssize(kTeamLooks); ++place)
+    sheet.m_resultTeamRankImg.emplace_back(TeamBadge(card, place));
+
+  SceneObject& board = Box(*sheet.root, "Board", "Kit/box", BesideSide(0), kInk).Object();
+  SceneObject& heads = AddRect(board, "Heads", TopBand(12, 52, 14));
+  const Lettering head = Plain(kTiny).Colored(ShadesOf(Hue::Violet).light);
+  Label(heads, "Name", "Snake", head.Left(), NameColumn());
+  Label(heads, "Score", "Score", head, ScoreColumn());
+  Label(heads, "Kills", "Kills", head, KillColumn());
+
+  sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, 4);
+  const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
+  for (int place = 1; place <= snakes; ++place) {
+    sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, heads.Rect().Size().x));
+  }
+  return sheet;
+}
+
+Text& PointsLine(SceneObject& card, int index, const char* caption, std::string_view art, const Lettering& lettering) {
+  constexpr float kHeight = 86;
+  SceneObject& line = AddRect(card, caption, TopBand(14 + kHeight * static_cast<float>(index), kHeight, 28));
+  Picture(line, "Icon", art, At(Anchor::kLeft, {0, 0}, Vec2(66)));
+  Label(line, "Caption", caption, Caption(kNormal).Left(), Fill({86, 0, 170, 0}));
+  return Label(line, "Value", "", lettering.Right(), Between({0.68F, 0}, {1, 1}));
+}
+
+void BuildTierBar(LeagueSheet& sheet, SceneObject& strip) {
+  const auto tier = [&strip](std::string name, Vec2 side, Handle<Image>& icon, Handle<Text>& score) {
+    icon = Picture(strip, std::move(name), "", At(side, {0, 8}, Vec2(150)));
+    score = Label(icon->Object(), "Score", "", Outlined(kSmall), BottomBand(-20, 48));
+  };
+  sheet.m_rankScoreSlider = Bar(strip, "Progress", Hue::Blue, Fill({164, 48, 164, 44}));
+  sheet.m_rankCurrentScoreText = Label(sheet.m_rankScoreSlider->Object(), "Score", "", Outlined(kNormal));
+  tier("Tier", Anchor::kLeft, sheet.m_rankLeftImg, sheet.m_rankLeftScoreText);
+  tier("NextTier", Anchor::kRight, sheet.m_rankRightImg, sheet.m_rankRightScoreText);
+}
+
+LeagueSheet BuildLeagueSheet(UIResult& result, SceneObject& body) {
+  constexpr float kTierHeight = 160;
+  constexpr float kAboveTiers = kTierHeight + 20;
+  LeagueSheet sheet;
+  sheet.root = AddRect(body, "League");
+
+  SceneObject& place = BuildSide(result, *sheet.root, kAboveTiers);
+  Picture(place, "Icon", "Icons/trophy", At(Anchor::kTopLeft, {16, -36}, Vec2(120)));
+  sheet.m_rankingRankText = Label(place, "Value", "", Inked(104), Fill({140, 30, 14, 84}));
+  Label(place, "Caption", "Rank", Caption(kNormal), BottomBand(18, 60));
+
+  SceneObject& points = Card(*sheet.root, "Points", BesideSide(kAboveTiers));
+  sheet.m_rankingRankValueText = PointsLine(points, 0, "Survival", "Icons/survivors", Inked(kLarge));
+  sheet.m_rankingKillValueText = PointsLine(points, 1, "Kills", "Icons/skull", Inked(kLarge));
+  sheet.m_rankingEntryFreeValueText = PointsLine(points, 2, "Entry fee", "Icons/flag", Inked(kLarge));
+  Box(points, "Rule", "Kit/pill", TopBand(272, 4, 28), kBrown.WithAlpha(0.35F));
+  sheet.m_scoreSumValueText = PointsLine(points, 3, "League points", "Icons/feature_league", Golden(kTitle - 8));
+
+  BuildTierBar(sheet, AddRect(*sheet.root, "Tiers", BottomBand(0, kTierHeight)));
+  return sheet;
+}
+
+}  // namespace
+
+void BuildResultSheets(UIResult& result, SceneObject& body) {
+  result.m_commonLeft = BuildScoreSheet(result, body, "Common", false);
+  result.activityLeft = BuildScoreSheet(result, body, "Race", true);
+  result.m_teamLeft = BuildTeamSheet(result, body);
+  result.m_rankingLeft = BuildLeagueSheet(result, body);
+}
