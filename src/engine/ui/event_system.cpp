@@ -10,8 +10,9 @@ namespace {
 using Handlers = std::vector<Handle<Component>>;
 using Notice = void (PointerHandler::*)(const PointerEvent&);
 
-Handlers HandlersOn(const SceneObject* object, PointerHandler::Kind kind) {
-  Handlers handlers;
+/// `handlers` is only for its memory.
+Handlers HandlersOn(const SceneObject* object, PointerHandler::Kind kind, Handlers handlers = {}) {
+  handlers.clear();
   if (!object) return handlers;
   for (const auto& component : object->Components()) {
     const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
@@ -143,12 +144,12 @@ void EventSystem::Move(FingerId finger, Vec2 position) {
   }
 
   // Each time, since a handler may be switched off and on again in the middle of a drag.
-  event.hit = Raycast(position);
-  const Handlers handlers = HandlersOn(target.Get(), PointerHandler::kDrag);
+  Handlers handlers = HandlersOn(target.Get(), PointerHandler::kDrag, std::move(m_spareHandlers));
   Enlist(event, handlers, &Touch::dragged, &PointerHandler::OnBeginDrag);
   for (const Handle<Component>& handler : handlers) {
     if (FindTouch(finger) && IsRunning(handler)) Tell(handler, &PointerHandler::OnDrag, event);
   }
+  m_spareHandlers = std::move(handlers);
 }
 
 void EventSystem::BeginDrag(Touch& touch, const PointerEvent& event) {

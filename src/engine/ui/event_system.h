@@ -66,5 +66,7 @@ class EventSystem {
   void ReleaseWhere(const auto& leaves);
 
   std::vector<Touch> m_touches;
+  /// Steering is one long drag, which should not allocate in every frame.
+  Handlers m_spareHandlers;
   Handle<Control> m_focused;
 };

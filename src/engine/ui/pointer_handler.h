@@ -14,7 +14,7 @@ struct PointerEvent {
   Vec2 pressPosition{0};
   /// Wheel notches: positive y scrolls up, positive x to the right.
   Vec2 wheel{0};
-  /// The topmost object under the pointer, or null.
+  /// The topmost object under the pointer, or null. Drags do not look for it.
   SceneObject* hit = nullptr;
 };
 
