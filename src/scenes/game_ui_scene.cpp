@@ -13,6 +13,7 @@ void BuildGameUI(SceneObject& scene) {
   // Lotteries
 
   // Shop and closet
+  BuildShop(ui);
 
   // League, achievements and activities
 

@@ -10,6 +10,7 @@ void BuildRewardPopup(GameUI& ui);
 // lottery/
 
 // shop/
+void BuildShop(GameUI& ui);
 
 // progress/
 

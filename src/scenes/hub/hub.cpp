@@ -58,6 +58,7 @@ void BuildEntries(GameUI& ui, UIStartMenu& hub) {
   Pulse(play.Object(), 0.025F);
   hub.m_toBattleBtn = play;
   hub.m_shopBtn = EntryButton(ui.EntrySlot(HubEntry::Shop), "Shop", "Icons/feature_shop", "Shop", Fill());
+  hub.m_shopBtn->Object().SetAsFirstSibling();  // Under the red dot that the shop has put there.
   hub.m_wardrobeBtn = EntryButton(ui.EntrySlot(HubEntry::Closet), "Closet", "Icons/feature_closet", "Closet", Fill());
   hub.m_rankBtn = LockedEntry(ui.EntrySlot(HubEntry::League), "League", "Icons/feature_league", "League");
   hub.m_achievementBtn = LockedEntry(ui.EntrySlot(HubEntry::Awards), "Awards", "Icons/feature_achievements", "Awards");

@@ -1,0 +1,34 @@
+#include "scenes/shop/offer_cards.h"
+
+using namespace theme;
+
+SceneObject& OfferCard(SceneObject& parent, std::string name, Hue hue, const Place& place) {
+  return Box(parent, std::move(name), fmt::format("Kit/offer_{}", ShadesOf(hue).name), place).Object();
+}
+
+Image& GlowingPicture(SceneObject& parent, std::string_view art, const Place& place) {
+  SceneObject& goods = AddRect(parent, "Goods", place);
+  Picture(goods, "Glow", "Kit/glow", Between(Vec2(-0.3F), Vec2(1.3F))).SetAlpha(0.8F);
+  return Picture(goods, "Icon", art);
+}
+
+void Twinkles(SceneObject& parent, Vec2 reach) {
+  constexpr Vec2 kSpots[] = {{-0.9F, 0.7F}, {1, -0.5F}, {0.75F, 0.9F}, {-1, -0.6F}};
+  float phase = 0;
+  for (const Vec2 spot : kSpots) {
+    SceneObject& star = Picture(parent, "Twinkle", "Kit/sparkle", Centered(spot * reach, {56, 56})).Object();
+    Animate(star, [&star, phase](float seconds) { star.SetLocalScale(0.65F + 0.35F * std::sin(3 * seconds + phase)); });
+    phase += 1.7F;
+  }
+}
+
+SmallOffer::SmallOffer(SceneObject& parent, std::string name, Hue hue, std::string_view art)
+    : card(OfferCard(parent, std::move(name), hue, Sized(kSize))),
+      icon(GlowingPicture(card, art, Centered({0, 36}, {170, 170}))),
+      title(Label(card, "Name", "", Outlined(kSmall), TopBand(16, 50, 18))),
+      count(Label(card, "Count", "", Outlined(kLarge).Right(), BottomBand(114, 68, 26))) {}
+
+std::string CoinPackArt(int index) {
+  constexpr int kHeaps = 5;
+  return fmt::format("Icons/coins_{}", std::min(index + 1, kHeaps));
+}

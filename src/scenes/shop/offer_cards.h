@@ -1,0 +1,28 @@
+#pragma once
+
+#include "scenes/theme/theme.h"
+
+/// A bright card for something on sale; the result takes its contents.
+SceneObject& OfferCard(SceneObject& parent, std::string name, theme::Hue hue, const Place& place);
+
+/// Goods in a pool of light.
+Image& GlowingPicture(SceneObject& parent, std::string_view art, const Place& place);
+
+/// Stars that twinkle around the middle of `parent`, about `reach` away.
+void Twinkles(SceneObject& parent, Vec2 reach);
+
+/// The parts of a small offer: a name over its goods and their count, and room for a button below.
+struct SmallOffer {
+  static constexpr Vec2 kSize{296, 368};
+
+  SmallOffer(SceneObject& parent, std::string name, theme::Hue hue, std::string_view art);
+  static Place ButtonPlace() { return theme::BottomBand(24, 92, 22); }
+
+  SceneObject& card;
+  Image& icon;
+  Text& title;
+  Text& count;
+};
+
+/// The heap of coins that stands for the pack at that place of a list, from the smallest up.
+std::string CoinPackArt(int index);
