@@ -20,6 +20,7 @@ void BuildGameUI(SceneObject& scene) {
   // The room
 
   // During a match
+  BuildHud(ui);
 
   // The end of a match
   BuildTeamMatching(ui);
@@ -34,6 +35,7 @@ void BuildGameUI(SceneObject& scene) {
   BuildHub(ui);
 
   // The tutorial takes over from a hub that has started.
+  BuildTutorial(ui);
 
   // The effects need every coin counter.
   BuildEffects(ui);

@@ -17,6 +17,8 @@ void BuildShop(GameUI& ui);
 // room/
 
 // hud/
+void BuildHud(GameUI& ui);
+void BuildTutorial(GameUI& ui);
 
 // match/
 void BuildTeamMatching(GameUI& ui);

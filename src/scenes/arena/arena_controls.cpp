@@ -14,8 +14,7 @@ namespace {
 
 Joystick& AddJoystick(SceneObject& canvas) {
   SceneObject& area = AddRect(canvas, "Joystick");
-  SceneObject& base =
-      theme::Picture(area, "Base", "Kit/joystick_base", At(Anchor::kBottomLeft, {120, 100}, {300, 300})).Object();
+  SceneObject& base = theme::Picture(area, "Base", "Kit/joystick_base", JoystickPlace()).Object();
   SceneObject& knob = theme::Picture(base, "Knob", "Kit/joystick_knob", Sized({130, 130})).Object();
   auto& joystick = area.Add<Joystick>();
   joystick.SetParts(base, knob);
@@ -23,8 +22,8 @@ Joystick& AddJoystick(SceneObject& canvas) {
 }
 
 void AddSpeedButton(SceneObject& canvas, SnakePlayer& player) {
-  const Place place = At(Anchor::kBottomRight, {-70, 70}, {240, 240});
-  SceneObject& button = theme::RoundButton(canvas, "SpeedUp", "Icons/speed", theme::Hue::Blue, place).Object();
+  SceneObject& button =
+      theme::RoundButton(canvas, "SpeedUp", "Icons/speed", theme::Hue::Blue, SpeedButtonPlace()).Object();
   auto& speedUp = button.Add<UISpeedUp>();
   speedUp.snake = player;
   speedUp.m_canvasGroup = button.Add<CanvasGroup>();

@@ -13,7 +13,7 @@
 #include "scenes/arena/arena_layout.h"
 #include "scenes/arena/pickup_templates.h"
 #include "scenes/arena/snake_templates.h"
-#include "scenes/match/kill_feed_row.h"
+#include "scenes/hud/kill_feed_row.h"
 #include "scenes/theme/palette.h"
 
 namespace arena {

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the builders of the in-match display share. Each of the parts that a mode may show gives back its root.
+
+#include "scenes/game_ui.h"
+#include "scenes/theme/palette.h"
+#include "scenes/theme/texts.h"
+
+namespace hud {
+
+/// The plates in the top right corner.
+constexpr float kBoardWidth = 420;
+Place BoardPlace(float height);
+
+/// For names, which shrink further than other texts, since the longest must fit a narrow column.
+theme::Lettering NameLettering();
+
+constexpr float kMinimapSide = 230;
+/// From the top of the screen.
+constexpr float kMinimapTop = theme::kMargin + theme::kIconButtonSize.y + theme::kGap;
+/// The whole arena in small, below the exit button.
+SceneObject& AddMinimap(SceneObject& parent);
+
+SceneObject& AddLiveRanking(GameUI& ui);
+SceneObject& AddTeamBars(GameUI& ui);
+SceneObject& AddKillFeed(GameUI& ui);
+
+SceneObject& AddBoostButtons(GameUI& ui);
+/// The race pass's sign goes on `raceCoinCounter`.
+void AddBoostBars(GameUI& ui, SceneObject& raceCoinCounter);
+
+}  // namespace hud
