@@ -1,7 +1,6 @@
 #include "scenes/match/result_sheets.h"
 
 #include "data/mode_tables.h"
-#include "engine/ui/clip_rect.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
 #include "scenes/match/team_looks.h"
@@ -16,12 +15,8 @@ constexpr float kStatHeight = 290;
 
 /// What the match earned: the coin and the figure, centred together on a violet plate.
 Text& EarnedPlate(SceneObject& parent, std::string_view coinArt, const Place& place) {
-  SceneObject& plate = Box(parent, "Reward", "Kit/box", place, ShadesOf(Hue::Violet).lip).Object();
+  SceneObject& plate = Showcase(parent, "Reward", place);
   const float side = std::min(plate.Rect().Size().y * 0.74F, 170.F);
-  if (side > 120) {
-    SceneObject& window = AddRect(plate, "Window", Fill(Insets::All(8))).Add<ClipRect>().Object();
-    Shine(window, Sized({1200, 1200}), ShadesOf(Hue::Violet).light.WithAlpha(0.55F));
-  }
   SceneObject& line = PopIn(Row(plate, "Line", Fill(), side * 0.1F), 0.35F);
   Picture(line, "Icon", coinArt, Sized(Vec2(side)));
   Text& figure = Label(line, "Earned", "0", Golden(side * 0.82F), Sized(Vec2(side)));
@@ -73,7 +68,7 @@ SceneObject& TeamBadge(SceneObject& card, int place) {
   PopIn(Picture(badge, "Medal", fmt::format("Icons/medal_{}", place + 1), Centered({0, 60}, Vec2(220))).Object(),
         0.15F);
   Label(badge, "Whose", "Your team", Caption(kSmall), BottomBand(96, 48, 12));
-  Label(badge, "Word", kWords.at(place), place == 0 ? Golden(kLarge) : Outlined(kLarge), BottomBand(24, 76, 12));
+  Label(badge, "Word", kWords.at(place), place == 0 ? Golden(kLarge) : Inked(kLarge), BottomBand(24, 76, 12));
   return badge;
 }
 
@@ -85,7 +80,7 @@ Place KillColumn() { return Between({0.82F, 0}, {0.98F, 1}); }
 UIResultTeamRankItem& TeamLine(SceneObject& table, int place, float width) {
   auto& line = AddRect(table, fmt::format("Line{}", place), Sized({width, 58})).Add<UIResultTeamRankItem>();
   SceneObject& root = line.Object();
-  line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).body).Object();
+  line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).lip).Object();
   Label(root, "Place", std::to_string(place), Plain(kTiny), Between({0.01F, 0}, {0.11F, 1}));
   line.m_nickNameText = Label(root, "Name", "", Outlined(kSmall).Left(), NameColumn());
   line.m_scoreText = Label(root, "Score", "", Plain(kSmall), ScoreColumn());
@@ -153,7 +148,8 @@ LeagueSheet BuildLeagueSheet(UIResult& result, SceneObject& body) {
   sheet.m_rankingKillValueText = PointsLine(points, 1, "Kills", "Icons/skull", Inked(kLarge));
   sheet.m_rankingEntryFreeValueText = PointsLine(points, 2, "Entry fee", "Icons/flag", Inked(kLarge));
   Box(points, "Rule", "Kit/pill", TopBand(272, 4, 28), kBrown.WithAlpha(0.35F));
-  sheet.m_scoreSumValueText = PointsLine(points, 3, "League points", "Icons/feature_league", Golden(kTitle - 8));
+  sheet.m_scoreSumValueText = PointsLine(points, 3, "League points", "Icons/feature_league",
+                                         Inked(kTitle - 8).Colored(ShadesOf(Hue::Violet).lip));
 
   BuildTierBar(sheet, AddRect(*sheet.root, "Tiers", BottomBand(0, kTierHeight)));
   return sheet;

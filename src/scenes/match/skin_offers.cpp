@@ -1,4 +1,3 @@
-#include "engine/ui/clip_rect.h"
 #include "framework/game_consts.h"
 #include "home/offers/ui_level_ad_skin_popup.h"
 #include "scenes/screens.h"
@@ -14,10 +13,7 @@ constexpr Vec2 kOfferSize{1100, 820};
 
 /// The skin on offer, swaying in a spotlight across the top of the dialog.
 SnakeIdle& BuildStage(SceneObject& body, float height) {
-  SceneObject& stage = Box(body, "Stage", "Kit/box", TopBand(0, height), ShadesOf(Hue::Violet).lip).Object();
-  SceneObject& window = AddRect(stage, "Window", Fill(Insets::All(8))).Add<ClipRect>().Object();
-  Shine(window, Sized({1200, 1200}), ShadesOf(Hue::Violet).light.WithAlpha(0.55F));
-  return SkinPreview(stage, "Skin", Fill(Insets::Sides(50, 30)));
+  return SkinPreview(Showcase(body, "Stage", TopBand(0, height)), "Skin", Fill(Insets::Sides(50, 30)));
 }
 
 Handle<Button> DeclineButton(SceneObject& actions, std::string text) {
@@ -47,9 +43,10 @@ void BuildSkinByScore(GameUI& ui) {
   auto dialog = Dialog(ui.popups, "SkinByScore", "NEW SKIN", {.size = kOfferSize});
   auto& popup = ui.AddPanel<UILevelADSkinPopup>(dialog.root);
   popup.snake = BuildStage(dialog.body, 400);
-  popup.slider = Bar(dialog.body, "Progress", Hue::Green, BottomBand(10, 76, 40));
+  popup.slider =
+      Bar(dialog.body, "Progress", Hue::Green, Between(Anchor::kBottomLeft, Anchor::kBottomRight, {100, -86, 0, 10}));
   popup.processTxt = Label(popup.slider->Object(), "Percent", "", Outlined(kLarge));
-  Picture(popup.slider->Object(), "Icon", "Icons/score", At(Anchor::kLeft, {-44, 0}, Vec2(108)));
+  Picture(popup.slider->Object(), "Icon", "Icons/score", At(Anchor::kLeft, {-104, 0}, Vec2(96)));
   popup.closeBtn = dialog.close;
   popup.buttons = dialog.actions;
   popup.cancelBtn = DeclineButton(dialog.actions, "Give up");

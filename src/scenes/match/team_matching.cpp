@@ -13,7 +13,7 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kTeamSize{560, 780};
-constexpr float kHeadHeight = 190;
+constexpr float kHeadHeight = 220;
 
 /// An empty seat, and the slot that pops over it once a snake has joined.
 Text& NameSlot(SceneObject& seats, const TeamLook& look, Vec2 size) {
@@ -29,7 +29,8 @@ Team2MathName BuildTeam(SceneObject& teams, const TeamLook& look, int members) {
   SceneObject& head =
       Box(panel, "Head", fmt::format("Kit/button_{}", ShadesOf(look.hue).name), TopBand(0, kHeadHeight)).Object();
   Label(head, "Name", fmt::format("{} Team", look.name), Outlined(kLarge), TopBand(8, 70, 20));
-  SkinPreview(head, "Skin", At(Anchor::kBottom, {0, 0}, {480, 136})).RefreshUI(TeamSkin(look.team));
+  SceneObject& window = Box(head, "Window", "Kit/box", Fill({18, 82, 18, 26}), kInk).Object();
+  SkinPreview(window, "Skin", Sized({490, 108})).RefreshUI(TeamSkin(look.team));
 
   constexpr float kSeatGap = 8;
   SceneObject& seats = Column(panel, "Seats", Fill({36, kHeadHeight + 14, 36, 40}), kSeatGap);
@@ -37,8 +38,10 @@ Team2MathName BuildTeam(SceneObject& teams, const TeamLook& look, int members) {
   const Vec2 seat{room.x, (room.y + kSeatGap) / static_cast<float>(members) - kSeatGap};
   Team2MathName names;
   names.m_type = look.team;
-  names.m_playerNameColor = ShadesOf(Hue::Blue).light;
+  names.m_playerNameColor = ShadesOf(Hue::Gold).light;
   for (int i = 0; i < members; ++i) names.m_nameList.emplace_back(NameSlot(seats, look, seat));
+  SceneObject& you = *Tag(seats.Child(0), "You", "YOU", At(Anchor::kRight, {14, 0}, {110, 54})).Object().Parent();
+  names.m_playerMark = Pulse(you, 0.08F);
   return names;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/clip_rect.h"
 #include "engine/ui/layout.h"
 #include "scenes/theme/motion.h"
 
@@ -43,6 +44,13 @@ SceneObject& Backdrop(SceneObject& parent) {
 
 SceneObject& Shine(SceneObject& parent, const Place& place, Color tint) {
   return Spin(Box(parent, "Shine", "Kit/rays", place, tint).Object(), 20);
+}
+
+SceneObject& Showcase(SceneObject& parent, std::string name, const Place& place) {
+  SceneObject& plate = Box(parent, std::move(name), "Kit/box", place, ShadesOf(Hue::Violet).lip).Object();
+  SceneObject& window = AddRect(plate, "Window", Fill(Insets::All(8))).Add<ClipRect>().Object();
+  Shine(window, Sized(Vec2(plate.Rect().Size().x * 1.25F)), ShadesOf(Hue::Violet).light.WithAlpha(0.55F));
+  return plate;
 }
 
 SceneObject& RedDot(SceneObject& parent) {

@@ -25,6 +25,7 @@ const std::string& DrawName() {
 
 void Team2MathName::HideAllText() {
   for (const Handle<Text>& text : m_nameList) text->Object().Parent()->SetActive(false);
+  SetShown(m_playerMark, false);
   count = 0;
 }
 
@@ -65,6 +66,7 @@ void UIMatch::PlacePlayer() {
   SnakeManager::Instance()->SetPlayerTeam(team);
   Team2MathName& names = NamesOf(team);
   names.Join(GameSaver::Record().information->m_nickName, names.m_playerNameColor);
+  SetShown(names.m_playerMark, true);
 }
 
 void UIMatch::PlaceAI() {

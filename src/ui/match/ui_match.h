@@ -9,6 +9,8 @@ struct Team2MathName {
   /// Each text's parent is its slot, which shows once it is taken.
   List<Handle<Text>> m_nameList;
   Color m_playerNameColor = Color::White();
+  /// Shown on the player's team.
+  Handle<SceneObject> m_playerMark;
   int count = 0;
 
   bool IsFull() const { return count >= m_nameList.Count(); }

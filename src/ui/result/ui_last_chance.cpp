@@ -63,10 +63,7 @@ void UILastChance::Start() {
 
 // When it opens
 
-void UILastChance::PlayerDead() {
-  // The step that ends a match may kill the player too, after the result has opened.
-  if (!SnakeManager::Instance()->m_isGameOver) StartTimer(this, kSecondsAfterDeath, &UILastChance::FallDue);
-}
+void UILastChance::PlayerDead() { StartTimer(this, kSecondsAfterDeath, &UILastChance::FallDue); }
 
 void UILastChance::FallDue() {
   // Rivals go on dying behind the exit box, and waiting there must not improve the player's place.
