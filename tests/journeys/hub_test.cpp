@@ -5,7 +5,6 @@
 #include "engine/ui/slider.h"
 #include "home/hub/ui_start_menu.h"
 #include "services/local/local_ad_network.h"
-#include "services/local/report_log.h"
 #include "state/league/obj_ranking_chart.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
@@ -35,18 +34,6 @@ class HubTest : public GameTest {
   static void GainLevelsUpTo(int level) {
     ObjAchievement& progress = *GameSaver::Record().achievement;
     while (progress.m_level < level) progress.GetExp(DICT_PLAYER_LEVEL::Para()[progress.m_level].EXP);
-  }
-
-  /// One provider's reports since the last call, each as its event and the values of its own parameters.
-  static List<std::string> TakeReports() {
-    constexpr size_t kCommonParameters = 5;
-    List<std::string> lines;
-    for (const SentReport& report : ReportLog::Take()) {
-      if (report.provider != "TDSDK") continue;
-      std::string& line = lines.emplace_back(report.event);
-      for (size_t i = kCommonParameters; i < report.params.size(); ++i) line += " " + report.params[i].m_evtValue;
-    }
-    return lines;
   }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "services/local/ad_placeholder.h"
 #include "services/local/local_ad_network.h"
+#include "services/local/report_log.h"
 
 namespace {
 
@@ -76,4 +77,15 @@ void GameTest::CloseVideoAfter(double seconds) {
   Wait(seconds);
   const Handle<AdPlaceholder> placeholder = Scenes::Find<AdPlaceholder>();
   Tap(placeholder->m_closeBtn->Object().Path());
+}
+
+List<std::string> GameTest::TakeReports() {
+  constexpr size_t kCommonParameters = 5;
+  List<std::string> lines;
+  for (const SentReport& report : ReportLog::Take()) {
+    if (report.provider != "TDSDK") continue;
+    std::string& line = lines.emplace_back(report.event);
+    for (size_t i = kCommonParameters; i < report.params.size(); ++i) line += " " + report.params[i].m_evtValue;
+  }
+  return lines;
 }

@@ -45,6 +45,8 @@ class GameTest : public testing::Test {
   void WatchVideo();
   void CloseVideoEarly();
 
+  /// One provider's reports since the last call, each as its event and the values of its own parameters.
+  static List<std::string> TakeReports();
   List<std::string> TakeErrors() { return Game().TakeErrors(); }
   /// Throws before the first launch.
   Driver& Game();
