@@ -14,6 +14,7 @@ void BuildGameUI(SceneObject& scene) {
 
   // Shop and closet
   BuildShop(ui);
+  BuildCloset(ui);
 
   // League, achievements and activities
 

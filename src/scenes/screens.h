@@ -11,6 +11,7 @@ void BuildRewardPopup(GameUI& ui);
 
 // shop/
 void BuildShop(GameUI& ui);
+void BuildCloset(GameUI& ui);
 
 // progress/
 

@@ -24,9 +24,9 @@ void Twinkles(SceneObject& parent, Vec2 reach) {
 
 SmallOffer::SmallOffer(SceneObject& parent, std::string name, Hue hue, std::string_view art)
     : card(OfferCard(parent, std::move(name), hue, Sized(kSize))),
-      icon(GlowingPicture(card, art, Centered({0, 36}, {170, 170}))),
+      icon(GlowingPicture(card, art, Centered({0, 40}, {164, 164}))),
       title(Label(card, "Name", "", Outlined(kSmall), TopBand(16, 50, 18))),
-      count(Label(card, "Count", "", Outlined(kLarge).Right(), BottomBand(114, 68, 26))) {}
+      count(Label(card, "Count", "", Golden(kLarge).Right(), BottomBand(112, 68, 26))) {}
 
 std::string CoinPackArt(int index) {
   constexpr int kHeaps = 5;
