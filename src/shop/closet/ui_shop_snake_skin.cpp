@@ -218,7 +218,7 @@ void UIShopSnakeSkin::UseSkin() {
 void UIShopSnakeSkin::BuyFinished(int packId) {
   const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(packId);
   if (!skin) return;
-  GameSaver::Record().shop->OnBuySkin(packId);
+  PlayerShop().OnBuySkin(packId);
   Analytics().ClosetSnakeOwn(SkinWord(packId), "dollar_" + DICT_IAP::Para()[skin->IAP_ID].PRICE_US_TEXT);
   RefreshAllItem();
   if (skin->IAP_ID == packId) Select(packId);

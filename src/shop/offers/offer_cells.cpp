@@ -8,14 +8,11 @@
 #include "shop/offers/ui_shop.h"
 #include "state/inventory/obj_bag.h"
 #include "state/inventory/rewards_manager.h"
-#include "state/obj_player.h"
 #include "state/shop/obj_shop.h"
 #include "ui/effects/ui_flying_manager.h"
 #include "ui/panel/row_sprites.h"
 
 namespace {
-
-ObjShop& Shop() { return *GameSaver::Record().shop; }
 
 /// Gives the first (item, count) pair of `pairs`, and shows it.
 void GiveBundle(const List<int>& pairs) {
@@ -44,12 +41,12 @@ void UIShopOfferItem::OfferVideo(bool video) const {
 }
 
 void UIShopPropBigItem::Refresh() const {
-  if (m_itemID != 0) OfferVideo(!Shop().m_isDailyPackFree);
+  if (m_itemID != 0) OfferVideo(!PlayerShop().m_isDailyPackFree);
 }
 
 void UIShopPropBigItem::BuyRow() {
   DrawBundle();
-  Shop().m_isDailyPackFree = false;
+  PlayerShop().m_isDailyPackFree = false;
   Refresh();
 }
 
@@ -63,7 +60,7 @@ void UIShopPropBigItem::DrawBundle() const {
 }
 
 void UIShopPropBigItem::BuyFinished() {
-  Shop().m_isBuyBigPack = true;
+  PlayerShop().m_isBuyBigPack = true;
   // Showing the shop again lifts it to the top, so the popup comes after it.
   Raise(EEventType::Logic_Show_UIShop);
   RewardsManager::ShowPopup(RewardsManager::AllocationItems(DICT_IAP::Para()[m_iapID].REWARD_ITEMS));

@@ -7,7 +7,6 @@
 #include "framework/timer/timer.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/inventory/track_names.h"
-#include "state/obj_player.h"
 #include "state/shop/obj_shop.h"
 
 namespace {
@@ -16,7 +15,7 @@ constexpr float kGlideSeconds = 0.25F;
 
 /// The shop's state, with the free bag renewed if a new day has begun.
 ObjShop& TodaysShop() {
-  ObjShop& shop = *GameSaver::Record().shop;
+  ObjShop& shop = PlayerShop();
   if (shop.CanRefresh()) shop.m_isDailyPackFree = true;
   return shop;
 }

@@ -24,6 +24,8 @@ void ObjShop::OnBuySkin(int iapID) {
   }
 }
 
+ObjShop& PlayerShop() { return *GameSaver::Record().shop; }
+
 bool GrantStorePack(int iapID) {
   const IAP_DATA* pack = DICT_IAP::Para().Find(iapID);
   if (!pack) {
@@ -31,7 +33,7 @@ bool GrantStorePack(int iapID) {
     return false;
   }
   // The record's listeners exist only once it is loaded.
-  ObjShop& shop = *GameSaver::Record().shop;
+  ObjShop& shop = PlayerShop();
   if (pack->REMOVE_ADS == 1) {
     Raise(EEventType::Logic_Interstital_Never_Show);
   } else {

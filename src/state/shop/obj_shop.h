@@ -53,5 +53,8 @@ struct ObjShop : ObjBase {
   }
 };
 
+/// The player's shop: `PlayerShop().m_isDailyPackFree`.
+ObjShop& PlayerShop();
+
 /// Hands a completed store purchase to the record and saves it. False when the IAP table has no such pack.
 bool GrantStorePack(int iapID);

@@ -36,7 +36,7 @@ void UICommonItem::OnShowed(const IEvent& /*evt*/) {
   const ITEMS_DATA& item = DICT_ITEMS::Para()[m_id];
   if (m_iconImg) m_iconImg->SetSprite(SpriteOf(item));
   const bool timed = item.TIME >= 1;
-  if (timed) m_freeHeartTimeTxt->SetText(fmt::format("{}Min", item.TIME / 60));
+  if (timed && m_freeHeartTimeTxt) m_freeHeartTimeTxt->SetText(fmt::format("{}Min", item.TIME / 60));
   ShowLook(timed);
 }
 
