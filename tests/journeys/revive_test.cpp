@@ -1,0 +1,142 @@
+#include "journeys/match_end_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+namespace {
+
+class ReviveTest : public MatchEndTest {
+ protected:
+  static std::string SecondsLeft() { return TextAt("Paid/Frame/Body/Disc/Count"); }
+
+  void ExpectRevivedWithScore(int score) {
+    EXPECT_FALSE(Player().m_isDead || IsShown("Popups/Revive"));
+    EXPECT_GE(Player().m_foodScore, score);
+  }
+};
+
+TEST_F(ReviveTest, CardsGoFirstThenCoinsAtAPriceThatDoublesUntilTheNextMatch) {
+  Launch();
+  SetCount(GameConsts::RespawnCardID, 1);
+  SetCount(GameConsts::Coin, 600);
+  Play("Endless");
+  Player().m_foodScore = 500;
+
+  constexpr std::tuple<const char*, const char*, double> kRevives[] = {
+      {"Pay/Card", "1", 600}, {"Pay/Coin", "200", 400}, {"Pay/Coin", "400", 0}};
+  for (const auto& [icon, price, coinsLeft] : kRevives) {
+    CrashIntoOffer();
+    EXPECT_TRUE(IsShown(icon));
+    EXPECT_EQ(TextAt("Pay/Price"), price);
+    Tap("Actions/Pay");
+    ExpectRevivedWithScore(500);
+    EXPECT_EQ(Coins(), coinsLeft);
+  }
+  EXPECT_EQ(PlayerBag().Count(GameConsts::RespawnCardID), 0);
+
+  CrashIntoResult();
+  Tap("Actions/Retry");
+  CrashIntoOffer();
+  EXPECT_EQ(TextAt("Pay/Price"), "200");
+}
+
+TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {
+  Launch();
+  Play("Endless");
+  Player().m_foodScore = 500;
+  CrashIntoOffer();
+
+  Tap("Paid/Frame/Actions/Video");
+  CloseVideoEarly();
+  EXPECT_TRUE(Player().m_isDead);
+  WaitUntil([] { return SecondsLeft() == "3"; }, 3);
+
+  TakeReports();
+  Tap("Paid/Frame/Actions/Video");
+  WatchVideo();
+  ExpectRevivedWithScore(500);
+  List<std::string> reports = TakeReports();
+  std::erase_if(reports, [](const std::string& line) { return !line.starts_with("video") && !line.starts_with("relife"); });
+  EXPECT_THAT(reports, ElementsAre("video_click free_relife_video", StartsWith("relife_click Vedio endless"),
+                                   "video_result free_relife_video 1", "video_close free_relife_video 1",
+                                   StartsWith("relife_close endless"), StartsWith("relife_type Vedio endless")));
+}
+
+TEST_F(ReviveTest, AShortPurseHoldsTheCountWhileTheShopIsOpen) {
+  Launch();
+  SetCount(GameConsts::RespawnCardID, 0);
+  SetCount(GameConsts::Coin, 199);
+  Play("Endless");
+  CrashIntoOffer();
+
+  Tap("Actions/Pay");
+  Wait(6);
+  EXPECT_TRUE(IsShown("Popups/ShopPopUp"));
+  EXPECT_EQ(SecondsLeft(), "5");
+  EXPECT_EQ(Coins(), 199);
+  SetCount(GameConsts::RespawnCardID, 1);
+  EXPECT_EQ(TextAt("Pay/Price"), "1");
+
+  Tap("ShopPopUp/Close");
+  WaitUntilShown("Popups/Result", 5);
+}
+
+TEST_F(ReviveTest, ATeamTakesItsSnakeBackForNothingButItsScore) {
+  Launch(kEveryModeOpen);
+  Play("Team");
+  const double coins = Coins();
+  for (const bool impatient : {true, false}) {
+    Player().m_foodScore = 500;
+    CrashIntoOffer();
+    if (impatient) Game().Tap("Actions/Now");
+    WaitUntil([] { return !Player().m_isDead; }, impatient ? 0.1 : 3);
+    EXPECT_LT(Player().m_foodScore, 500);
+    EXPECT_FALSE(IsShown("Popups/Revive"));
+  }
+  EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(ReviveTest, TheOfferWaitsBehindTheExitBoxAndEndsWithItsMatch) {
+  Launch();
+  Play("Endless");
+  Tap("Match/Exit");
+  Crash();
+  Wait(7);
+  EXPECT_FALSE(IsShown("Popups/Revive") || IsShown("Popups/Result"));
+  Tap("Actions/Resume");
+  EXPECT_EQ(SecondsLeft(), "5");
+  Tap("Actions/Pay");
+
+  // Left once while the offer waits, and once before it is due.
+  for (const double secondsDead : {2.0, 0.0}) {
+    Tap("Match/Exit");
+    Crash();
+    Wait(secondsDead);
+    Tap("Actions/Quit");
+    Wait(1);
+    EXPECT_FALSE(IsShown("Popups/Revive"));
+    Play("Endless");
+    Tap("Match/Exit");
+    Tap("Actions/Resume");
+    EXPECT_FALSE(IsShown("Popups/Revive"));
+  }
+  EXPECT_EQ(MatchesPlayed(), 0);
+}
+
+TEST_F(ReviveTest, WaitingDeadBehindTheExitBoxWinsNoPlaces) {
+  Launch(kEveryModeOpen);
+  Play("Ranking");
+  Tap("Match/Exit");
+  Crash();
+  Wait(1.1);
+  const int survivors = Match().m_aliveSnakeSum;
+  Match().m_aliveSnakeSum = 1;
+  TakeReports();
+  Tap("Actions/Resume");
+  EXPECT_NEAR(std::stoi(TextAt("Place/Value")), survivors, 2);
+  EXPECT_THAT(TakeReports(), AllOf(Contains(StartsWith("relife_close")), Not(Contains(StartsWith("relife_show")))));
+}
+
+}  // namespace
