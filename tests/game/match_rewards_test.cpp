@@ -30,7 +30,8 @@ LEVEL_TYPE_DATA ModeRow(int id) {
 }
 
 TEST(MatchRewardTest, PlacesAndKillsCountFromTheirThresholds) {
-  constexpr std::tuple<int, int, int> kCases[] = {{24, 0, 50}, {4, 1, 50}, {3, 1, 70}, {4, 2, 60}, {1, 2, 120}, {2, 4, 120}};
+  constexpr std::tuple<int, int, int> kCases[] = {{24, 0, 50}, {4, 1, 50},  {3, 1, 70},
+                                                  {4, 2, 60},  {1, 2, 120}, {2, 4, 120}};
   for (const auto& [place, kills, earned] : kCases) {
     EXPECT_THAT(MatchReward::For(ModeRow(GameConsts::GameModeInfinityID), place, kills, 2),
                 FieldsAre(Coin, earned, earned, 3 * earned, 4 * earned));

@@ -20,9 +20,8 @@ class ResultTest : public MatchEndTest {
 
   /// What the match that has just ended is worth by its mode's row, with the coins picked up in it.
   static int Due() {
-    const int* pickedUp = Player().m_getCoinSum.Find(Currency());
     return MatchReward::For(Match().ModeRow(), Record().rank->GetPlayerRanking(), Player().m_killSnakeSum, 1).paid +
-           (pickedUp ? *pickedUp : 0);
+           Player().Collected(Currency());
   }
 
   void LaunchAfterMatches(int matches) {
@@ -68,12 +67,17 @@ TEST_F(ResultTest, EndingsThatCrossPayOnce) {
   Launch(kEveryModeOpen);
   // The clock would run out on the result, then while the revive offer counts, then before that offer is due.
   int matches = 0;
-  for (const int secondsOnTheClock : {9, 5, 1}) {
+  for (const int secondsOnTheClock : {9, 3, 1}) {
     SCOPED_TRACE(secondsOnTheClock);
-    EditMode(GameConsts::GameModeTimeID).LEVEL_TIME = secondsOnTheClock;
     Play("Time");
+    WaitUntil([] { return Player().CanDie(); });
+    Raise(EEventType::Logic_GameMode_Time, secondsOnTheClock - Match().ModeRow().LEVEL_TIME);
     const double before = Coins();
+    Wait(0.5);
     Crash();
+    Wait(4);
+    EXPECT_TRUE(IsShown("Popups/Revive"));
+    EXPECT_EQ(IsShown("Popups/TimeUp"), secondsOnTheClock < 4);
     WaitForResult();
     Wait(10);
     Raise(EEventType::Logic_UIResult_Show);

@@ -58,7 +58,8 @@ TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {
   WatchVideo();
   ExpectRevivedWithScore(500);
   List<std::string> reports = TakeReports();
-  std::erase_if(reports, [](const std::string& line) { return !line.starts_with("video") && !line.starts_with("relife"); });
+  std::erase_if(reports,
+                [](const std::string& line) { return !line.starts_with("video") && !line.starts_with("relife"); });
   EXPECT_THAT(reports, ElementsAre("video_click free_relife_video", StartsWith("relife_click Vedio endless"),
                                    "video_result free_relife_video 1", "video_close free_relife_video 1",
                                    StartsWith("relife_close endless"), StartsWith("relife_type Vedio endless")));

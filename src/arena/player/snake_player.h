@@ -29,6 +29,12 @@ class SnakePlayer final : public SnakeBase {
   void ResetSkinID();
   void ResetToInitSkin() { m_skinID = m_originSkinID = m_initSkinID; }
 
+  /// How many of an item it has picked up in this match.
+  int Collected(int itemID) const {
+    const int* count = m_getCoinSum.Find(itemID);
+    return count ? *count : 0;
+  }
+
   void ShowSpeedUpLine(bool flag) { m_speedUpEffect->SetActive(flag); }
   void AddCoinCount(int itemID, int count) override;
   void PropEffect(int propID) override;

@@ -7,13 +7,12 @@
 #include "framework/timer/timer.h"
 
 void MatchCountdown::Start() {
-  m_levelTime = static_cast<float>(DICT_LEVEL_TYPE::Para()[m_modeId].LEVEL_TIME);
   Listen(EEventType::Logic_GameMode_Exit, this, &MatchCountdown::Stop);
   Listen(EEventType::Logic_UIResult_Show, this, &MatchCountdown::Stop);
 }
 
 void MatchCountdown::Run(int extraSeconds) {
-  const float duration = m_levelTime + static_cast<float>(extraSeconds);
+  const auto duration = static_cast<float>(DICT_LEVEL_TYPE::Para()[m_modeId].LEVEL_TIME + extraSeconds);
   const auto tick = [this, duration](float elapsed) { ShowTime(duration - elapsed); };
   const auto end = [this] {
     ShowTime(0);

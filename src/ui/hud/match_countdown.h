@@ -26,7 +26,6 @@ class MatchCountdown : public Component {
   int m_modeId;
   const char* m_timerId;
   EEventType m_endEvent;
-  float m_levelTime = 0;
   int m_secondsLeft = -1;
 };
 

@@ -68,12 +68,8 @@ void UICommon::Start() {
 
 void UICommon::Refresh() {
   const SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
-  const auto collected = [&player](int itemId) {
-    const int* amount = player.m_getCoinSum.Find(itemId);
-    return ToText(amount ? *amount : 0);
-  };
-  m_getCoinSumText->SetText(collected(GameConsts::Coin));
-  m_getActivityCoinSumText->SetText(collected(GameConsts::ActivityCoinItemID));
+  m_getCoinSumText->SetText(ToText(player.Collected(GameConsts::Coin)));
+  m_getActivityCoinSumText->SetText(ToText(player.Collected(GameConsts::ActivityCoinItemID)));
   m_killSnakeSumText->SetText(ToText(player.m_killSnakeSum));
 }
 

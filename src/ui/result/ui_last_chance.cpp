@@ -119,10 +119,9 @@ void UILastChance::OnHided(const IEvent& evt) {
 void UILastChance::ShowStakes() const {
   const SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
   const int currency = CurrencyOf(Mode());
-  const int* collected = player.m_getCoinSum.Find(currency);
   m_rankText->SetText(MatchStanding::Now().place);
   m_weightText->SetText(ToText(player.m_foodScore));
-  m_coinsText->SetText(ToText(collected ? *collected : 0));
+  m_coinsText->SetText(ToText(player.Collected(currency)));
   m_gainCoinsImg->SetSprite(ItemSprite(currency));
 }
 
