@@ -17,6 +17,7 @@ void BuildGameUI(SceneObject& scene) {
   BuildCloset(ui);
 
   // League, achievements and activities
+  BuildLeague(ui);
 
   // The room
 

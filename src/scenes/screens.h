@@ -14,6 +14,7 @@ void BuildShop(GameUI& ui);
 void BuildCloset(GameUI& ui);
 
 // progress/
+void BuildLeague(GameUI& ui);
 
 // room/
 

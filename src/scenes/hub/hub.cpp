@@ -60,7 +60,8 @@ void BuildEntries(GameUI& ui, UIStartMenu& hub) {
   hub.m_shopBtn = EntryButton(ui.EntrySlot(HubEntry::Shop), "Shop", "Icons/feature_shop", "Shop", Fill());
   hub.m_shopBtn->Object().SetAsFirstSibling();  // Under the red dot that the shop has put there.
   hub.m_wardrobeBtn = EntryButton(ui.EntrySlot(HubEntry::Closet), "Closet", "Icons/feature_closet", "Closet", Fill());
-  hub.m_rankBtn = LockedEntry(ui.EntrySlot(HubEntry::League), "League", "Icons/feature_league", "League");
+  // The league builds its own entry, which wears the tier's badge.
+  hub.m_rankBtn = ui.EntrySlot(HubEntry::League).FindInChildren<UILockButton>(Search::IncludeInactive);
   hub.m_achievementBtn = LockedEntry(ui.EntrySlot(HubEntry::Awards), "Awards", "Icons/feature_achievements", "Awards");
   hub.m_achievementRedDot = RedDot(*hub.m_achievementBtn->unlockButton);
 }
