@@ -6,11 +6,18 @@
 
 #include "platform/sdl.h"
 
+// The OpenGL libraries leak a little of their own, which would hide our leaks from the sanitizer.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kTriesOpenGl = false;
+#else
+constexpr bool kTriesOpenGl = true;
+#endif
+
 struct HeadlessDisplay::Offscreen {
   explicit Offscreen(PixelPoint size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody here reads the quit event they would become.
-    if (video.emplace(SDL_INIT_VIDEO).IsRunning())
+    if (kTriesOpenGl && video.emplace(SDL_INIT_VIDEO).IsRunning())
       window.reset(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL));
     if (window)
       renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));

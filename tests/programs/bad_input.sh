@@ -33,8 +33,7 @@ for program in copy/wigglor*; do refuses 1 LeagueSpartan-Bold.otf "$program" --d
 cp "$1"/content/fonts/LeagueSpartan-Bold.otf copy/content/fonts
 rm copy/content/audio/music.wav copy/content/Atlas/Kit/logo.*.png
 drive=copy/wigglor-drive
-# The graphics libraries leak a little of their own.
-errors=$(ASAN_OPTIONS=detect_leaks=0 ask "shot first.png" "wait 3" "shot second.png" errors | tail -n 1)
+errors=$(ask "shot first.png" "wait 3" "shot second.png" errors | tail -n 1)
 for missing in music logo; do
   [[ $(tr , '\n' <<<"$errors" | grep -c $missing) == 1 ]] || fail "$missing is not reported once in $errors"
 done
