@@ -71,8 +71,11 @@ void AddBoostBars(GameUI& ui, SceneObject& raceCoinCounter) {
   bars.m_scoreBoundsSlider = bonus;
   bars.m_socreBoundText = AddPercentage(bonus);
 
-  bars.m_activityScoreMultiplierSlider = AddBar(column, "Pass", "Icons/item_pass", Hue::Gold);
-  AddPercentage(*bars.m_activityScoreMultiplierSlider);
+  // The pass never runs out, so its bar looks full whatever its value.
+  Slider& pass = AddBar(column, "Pass", "Icons/item_pass", Hue::Green);
+  Box(pass.Object(), "Full", "Kit/bar_green", Fill(Insets::All(6))).Object().SetAsFirstSibling();
+  AddPercentage(pass);
+  bars.m_activityScoreMultiplierSlider = pass;
   bars.m_activityScoreMultipText = Tag(raceCoinCounter, "Pass", "", At(Anchor::kBottomRight, {0, -36}, {130, 44}));
   bars.m_activityScoreObj = Hidden(*bars.m_activityScoreMultipText->Object().Parent());
 

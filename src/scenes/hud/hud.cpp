@@ -11,6 +11,12 @@ using namespace theme;
 namespace hud {
 namespace {
 
+SceneObject& RimmedPlate(SceneObject& parent, std::string name, const Place& place) {
+  SceneObject& plate = Plate(parent, std::move(name), place);
+  Box(plate, "Rim", "Kit/frame", Fill(), Color::White().WithAlpha(0.16F));
+  return plate;
+}
+
 SceneObject& AddCounters(GameUI& ui, UICommon& common) {
   const Place place = At(Anchor::kTopLeft, {kMargin + kIconButtonSize.x + 44, -kMargin}, {520, kIconButtonSize.y});
   SceneObject& row = Row(ui.gamePage, "Counters", place, 40);
@@ -48,16 +54,17 @@ SceneObject& AddHint(SceneObject& popup, std::string name, std::string_view art,
 /// A ribbon that carries one skull for each kill of the chain.
 SceneObject& AddBadge(SceneObject& holder, std::string name, std::string text, int kills, Hue hue) {
   SceneObject& badge = AddRect(holder, std::move(name));
-  Shine(badge, Centered({0, 30}, {520, 520}), ShadesOf(hue).light.WithAlpha(0.7F));
+  badge.SetLocalScale(0.8F);
+  Shine(badge, Centered({0, 30}, {480, 480}), ShadesOf(hue).light.WithAlpha(0.7F));
   SceneObject& skulls = Row(badge, "Skulls", TopBand(-124, 88), -8);
   for (int kill = 0; kill < kills; ++kill) Picture(skulls, "Skull", "Icons/skull", Sized({88, 88}));
   TitleRibbon(badge, std::move(text), 600);
   return badge;
 }
 
-// Both stay in the top third, clear of the snake's head.
+// The badge is near the top and the hint near the bottom, both well clear of the snake's head.
 void AddHints(SceneObject& page, UICommon& common) {
-  SceneObject& holder = Hidden(AddRect(page, "Badge", At(Anchor::kTop, {0, -350}, {600, 40})));
+  SceneObject& holder = Hidden(AddRect(page, "Badge", At(Anchor::kTop, {0, -255}, {600, 40})));
   common.m_hintKill = holder;
   common.m_firstBlood = AddBadge(holder, "First", "FIRST KILL", 1, Hue::Gold);
   common.m_doubleKill = AddBadge(holder, "Double", "DOUBLE KILL", 2, Hue::Blue);
@@ -86,7 +93,9 @@ void AddExit(SceneObject& page, UICommon& common) {
 
 }  // namespace
 
-Place BoardPlace(float height) { return At(Anchor::kTopRight, {-kMargin, -kMargin}, {kBoardWidth, height}); }
+SceneObject& AddBoard(SceneObject& parent, std::string name, float height) {
+  return RimmedPlate(parent, std::move(name), At(Anchor::kTopRight, {-kMargin, -kMargin}, {kBoardWidth, height}));
+}
 
 Lettering NameLettering() {
   Lettering lettering = Plain(kSmall - 2);
@@ -96,9 +105,8 @@ Lettering NameLettering() {
 }
 
 SceneObject& AddMinimap(SceneObject& parent) {
-  SceneObject& map = Plate(parent, "Minimap", At(Anchor::kTopLeft, {kMargin, -kMinimapTop}, Vec2(kMinimapSide)));
+  SceneObject& map = RimmedPlate(parent, "Minimap", At(Anchor::kTopLeft, {kMargin, -kMinimapTop}, Vec2(kMinimapSide)));
   AddRect(map, "Arena", Fill(Insets::All(10))).Add<RawImage>(MinimapTexture());
-  Box(map, "Rim", "Kit/frame", Fill(), Color::White().WithAlpha(0.22F));
   return map;
 }
 

@@ -8,9 +8,10 @@
 
 namespace hud {
 
-/// The plates in the top right corner.
-constexpr float kBoardWidth = 420;
-Place BoardPlace(float height);
+constexpr float kBoardWidth = 440;
+constexpr float kFeedRowHeight = 50;
+/// A plate in the top right corner, for the standings.
+SceneObject& AddBoard(SceneObject& parent, std::string name, float height);
 
 /// For names, which shrink further than other texts, since the longest must fit a narrow column.
 theme::Lettering NameLettering();

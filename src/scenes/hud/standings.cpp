@@ -1,6 +1,5 @@
 #include "engine/ui/clip_rect.h"
 #include "scenes/hud/hud_parts.h"
-#include "scenes/hud/kill_feed_row.h"
 #include "scenes/theme/theme.h"
 #include "ui/hud/ui_rank.h"
 #include "ui/hud/ui_ranking.h"
@@ -30,8 +29,8 @@ UIRankItem& FillRankRow(SceneObject& row) {
   item.m_crown1 = Picture(row, "Gold", "Icons/medal_1", medal);
   item.m_crown2 = Picture(row, "Silver", "Icons/medal_2", medal);
   item.m_crown3 = Picture(row, "Bronze", "Icons/medal_3", medal);
-  item.m_name = Label(row, "Name", "", NameLettering().Left(), Fill({66, 0, 118, 0}));
-  item.m_score = Label(row, "Score", "", Plain(kSmall - 2).Right(), At(Anchor::kRight, {-14, 0}, {104, kRowHeight}));
+  item.m_name = Label(row, "Name", "", NameLettering().Left(), Fill({66, 0, 128, 0}));
+  item.m_score = Label(row, "Score", "", Plain(kSmall - 2).Right(), At(Anchor::kRight, {-14, 0}, {112, kRowHeight}));
   item.m_playerColor = ShadesOf(Hue::Gold).light;
   return item;
 }
@@ -60,7 +59,7 @@ UITeamRankItem& AddTeamBar(SceneObject& column, std::string name, TeamRankType t
 
 SceneObject& AddLiveRanking(GameUI& ui) {
   SceneObject& part = AddRect(ui.gamePage, "Standings");
-  SceneObject& board = Plate(part, "LiveRanking", BoardPlace(kSlots * kRowHeight + 2 * kPadding));
+  SceneObject& board = AddBoard(part, "LiveRanking", kSlots * kRowHeight + 2 * kPadding);
   board.Add<ClipRect>();
 
   auto& list = ui.AddHost<UIRank>();
@@ -80,7 +79,7 @@ SceneObject& AddLiveRanking(GameUI& ui) {
 
 SceneObject& AddTeamBars(GameUI& ui) {
   SceneObject& part = AddRect(ui.gamePage, "Teams");
-  SceneObject& board = Plate(part, "TeamScores", BoardPlace(310));
+  SceneObject& board = AddBoard(part, "TeamScores", 310);
   SceneObject& column = Column(board, "Bars", TopBand(kPadding, 224), 6);
   SceneObject& mine = Highlight(board, "Mine", BottomBand(kPadding, kRowHeight, kPadding));
   Label(mine, "Caption", "Your share", Plain(kSmall - 2).Left(), Fill({22, 0, 150, 0}));
@@ -96,15 +95,14 @@ SceneObject& AddTeamBars(GameUI& ui) {
 
 SceneObject& AddKillFeed(GameUI& ui) {
   constexpr float kCountHeight = 110;
-  constexpr float kSpace = 8;
-  constexpr float kSlot = kKillFeedRowSize.y + kSpace;
+  constexpr float kSpace = 6;
+  constexpr float kSlot = kFeedRowHeight + kSpace;
   SceneObject& part = AddRect(ui.gamePage, "Survival");
-  SceneObject& count = Plate(part, "Survivors", BoardPlace(kCountHeight));
+  SceneObject& count = AddBoard(part, "Survivors", kCountHeight);
   Picture(count, "Icon", "Icons/survivors", At(Anchor::kLeft, {16, 0}, {92, 92}));
   Label(count, "Caption", "ALIVE", Plain(kNormal).Left(), Fill({124, 0, 160, 0}));
 
-  const Place below =
-      At(Anchor::kTopRight, {-kMargin, -kMargin - kCountHeight - kSpace}, {kKillFeedRowSize.x, 5 * kSlot});
+  const Place below = At(Anchor::kTopRight, {-kMargin, -kMargin - kCountHeight - kSpace}, {kBoardWidth, 7 * kSlot});
   SceneObject& window = AddRect(part, "KillFeed", below).Add<ClipRect>().Object();
   // The oldest row rests one slot below the top of the content.
   SceneObject& origin = AddRect(window, "Origin", Fill({0, -kSlot, 0, 0}));
