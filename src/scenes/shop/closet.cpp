@@ -11,6 +11,8 @@ using namespace theme;
 
 namespace {
 
+/// The tabs and their panel fill a 16:9 screen, and keep that size on a wider or a taller one.
+constexpr Vec2 kBoardSize{1848, 868};
 constexpr Vec2 kTabSize{300, 96};
 /// How far the tabs reach down behind the panel.
 constexpr float kTabOverlap = 8;
@@ -61,7 +63,7 @@ void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
   closet.m_nameText = Label(stage, "Name", "", Outlined(kTitle), TopBand(24, 96, kGap));
   BuildSkinActions(closet, stage);
 
-  closet.m_skinList = ScrollList(page, "List", Fill({kStageWidth + 8, -12, -12, -12}), Orientation::Vertical, 0, 20);
+  closet.m_skinList = ScrollList(page, "List", Fill({kStageWidth + 8, -12, -12, -12}), Orientation::Vertical, 3, 20);
   closet.m_shopSnakeSkinItem = SkinCellTemplate();
 }
 
@@ -75,8 +77,9 @@ void BuildCloset(GameUI& ui) {
   coins.text.Object().Rect().Set(Fill({80, 0, 76, 0}));
   closet.m_shopBtn = RoundButton(coins.root, "More", "Icons/plus", Hue::Green, At(Anchor::kRight, {10, 0}, {88, 88}));
 
-  SceneObject& tabs = Row(page.body, "Tabs", TopBand(0, kTabSize.y), 12);
-  SceneObject& panel = Box(page.body, "Panel", "Kit/panel", Fill({0, kTabSize.y - kTabOverlap, 0, 0})).Object();
+  SceneObject& board = AddRect(page.body, "Board", Sized(kBoardSize));
+  SceneObject& tabs = Row(board, "Tabs", TopBand(0, kTabSize.y), 12);
+  SceneObject& panel = Box(board, "Panel", "Kit/panel", Fill({0, kTabSize.y - kTabOverlap, 0, 0})).Object();
   closet.m_skin = TabbedPage(tabs, panel, "Skins");
   closet.m_cultivate = TabbedPage(tabs, panel, "Upgrades");
   closet.m_map = TabbedPage(tabs, panel, "Floors");
