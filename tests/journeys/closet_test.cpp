@@ -117,6 +117,7 @@ TEST_F(ClosetTest, AStoreSkinIsOwnedOnlyOnceConfirmed) {
   Tap("Stage/Actions/Pay");
   Tap("Actions/Confirm");
   EXPECT_TRUE(IsShown("Actions/Wear"));
+  EXPECT_NO_THROW(TapPixelOf("Skin4020221")) << "the list follows the skin to its new place";
   EXPECT_THAT(TakeReports(), Contains("closet_snakeown skin_4020221 dollar_$1.99"));
 
   Relaunch();

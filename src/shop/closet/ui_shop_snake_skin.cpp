@@ -143,6 +143,8 @@ void UIShopSnakeSkin::SortSkinItems() {
     return std::tuple(!cell->m_isUsed, !cell->m_isBuyOrWatchAD, cell->m_itemID);
   });
   for (const auto& cell : m_shopSnakeSkinItemList) cell->Object().SetAsLastSibling();
+  // A skin that was just bought or put on has moved up the list; the view follows it.
+  if (const auto selected = CellOf(m_currentSelectedItemID)) m_skinList->CenterOn(selected->Object());
 }
 
 void UIShopSnakeSkin::SetFirst(int itemID) const {
