@@ -78,12 +78,12 @@ TEST_F(ResultTest, EndingsThatCrossPayOnce) {
     Wait(4);
     EXPECT_TRUE(IsShown("Popups/Revive"));
     EXPECT_EQ(IsShown("Popups/TimeUp"), secondsOnTheClock < 4);
-    WaitForResult();
+    WaitUntil([] { return IsShown("Popups/Result"); });
+    EXPECT_FALSE(IsShown("Popups/Revive") || IsShown("Popups/TimeUp"));
     Wait(10);
     Raise(EEventType::Logic_UIResult_Show);
     EXPECT_EQ(MatchesPlayed(), ++matches);
     EXPECT_EQ(Coins(), before + Due());
-    EXPECT_FALSE(IsShown("Popups/Revive") || IsShown("Popups/TimeUp"));
     Tap("Actions/Home");
   }
 }

@@ -36,7 +36,7 @@ void BuildFloatingIcon(SceneObject& object) {
 void BuildSlidingText(SceneObject& object) {
   auto& sliding = object.Add<UIFlyTextHorizontal>();
   sliding.m_canvasGroup = object.Add<CanvasGroup>();
-  sliding.m_textRect = Plate(object, "Plate", Sized(kTextSize + Vec2(0, 30)));
+  sliding.m_textRect = Box(object, "Plate", "Kit/box", Sized(kTextSize + Vec2(0, 30)), kInk.WithAlpha(0.92F)).Object();
   sliding.m_text = Label(*sliding.m_textRect, "Text", "", Outlined(kLarge), Fill(Insets::Sides(30, 0)));
 }
 

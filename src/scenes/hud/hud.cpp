@@ -97,12 +97,7 @@ SceneObject& AddBoard(SceneObject& parent, std::string name, float height) {
   return RimmedPlate(parent, std::move(name), At(Anchor::kTopRight, {-kMargin, -kMargin}, {kBoardWidth, height}));
 }
 
-Lettering NameLettering() {
-  Lettering lettering = Plain(kSmall - 2);
-  lettering.style.minSize = 18;
-  lettering.style.richText = false;
-  return lettering;
-}
+Lettering NameLettering() { return Plain(kSmall - 2).ForNames(); }
 
 SceneObject& AddMinimap(SceneObject& parent) {
   SceneObject& map = RimmedPlate(parent, "Minimap", At(Anchor::kTopLeft, {kMargin, -kMinimapTop}, Vec2(kMinimapSide)));

@@ -82,7 +82,7 @@ UIResultTeamRankItem& TeamLine(SceneObject& table, int place, float width) {
   SceneObject& root = line.Object();
   line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).lip).Object();
   Label(root, "Place", std::to_string(place), Plain(kTiny), Between({0.01F, 0}, {0.11F, 1}));
-  line.m_nickNameText = Label(root, "Name", "", Outlined(kSmall).Left(), NameColumn());
+  line.m_nickNameText = Label(root, "Name", "", Outlined(kSmall).Left().ForNames(), NameColumn());
   line.m_scoreText = Label(root, "Score", "", Plain(kSmall), ScoreColumn());
   line.m_killText = Label(root, "Kills", "", Plain(kSmall), KillColumn());
   line.m_green = ShadesOf(TeamRankType::Green).light;

@@ -20,7 +20,7 @@ Text& NameSlot(SceneObject& seats, const TeamLook& look, Vec2 size) {
   SceneObject& seat = Box(seats, "Seat", "Kit/pill", Sized(size), kSand).Object();
   SceneObject& slot = Hidden(PopIn(Box(seat, "Slot", "Kit/pill", Fill(), ShadesOf(look.hue).lip).Object()));
   Picture(slot, "Emblem", look.emblem, At(Anchor::kLeft, {4, 0}, Vec2(size.y - 4)));
-  return Label(slot, "Name", "", Outlined(kSmall + 2), Fill(Insets::Sides(size.y, 0)));
+  return Label(slot, "Name", "", Outlined(kSmall + 2).ForNames(), Fill(Insets::Sides(100, 0)));
 }
 
 Team2MathName BuildTeam(SceneObject& teams, const TeamLook& look, int members) {

@@ -17,6 +17,13 @@ Lettering Lettering::Wrapped() const {
   return changed;
 }
 
+Lettering Lettering::ForNames() const {
+  Lettering changed = *this;
+  changed.style.minSize = 18;
+  changed.style.richText = false;
+  return changed;
+}
+
 Lettering Lettering::Colored(Color color) const {
   Lettering changed = *this;
   changed.style.color = color;
