@@ -18,6 +18,11 @@ void BuildGameUI(SceneObject& scene) {
 
   // League, achievements and activities
   BuildLeague(ui);
+  BuildAchievements(ui);
+  BuildScoreBonus(ui);
+  BuildStarterChallenge(ui);
+  BuildZooRace(ui);
+  BuildRacePasses(ui);
 
   // The room
 

@@ -15,6 +15,11 @@ void BuildCloset(GameUI& ui);
 
 // progress/
 void BuildLeague(GameUI& ui);
+void BuildAchievements(GameUI& ui);
+void BuildScoreBonus(GameUI& ui);
+void BuildStarterChallenge(GameUI& ui);
+void BuildZooRace(GameUI& ui);
+void BuildRacePasses(GameUI& ui);
 
 // room/
 

@@ -1,5 +1,4 @@
 #include "data/rank_tables.h"
-#include "engine/ui/clip_rect.h"
 #include "framework/assets/assets_helper.h"
 #include "home/league/ui_ranking_chart.h"
 #include "home/league/ui_ranking_chart_item.h"
@@ -98,9 +97,7 @@ void BuildStandings(UIRankingChart& chart, SceneObject& stage) {
 void BuildTier(UIRankingChart& chart, SceneObject& stage) {
   const Place left = Between(Anchor::kBottomLeft, Anchor::kTopLeft, {0, 0, -kTierWidth, 0});
   SceneObject& panel = PopIn(Box(stage, "Standing", "Kit/panel", left).Object());
-  SceneObject& crest = Box(panel, "Crest", "Kit/box", Fill({28, 28, 28, 424}), ShadesOf(Hue::Violet).lip).Object();
-  crest.Add<ClipRect>();
-  Shine(crest, Centered({0, 36}, {640, 640}), ShadesOf(Hue::Violet).light);
+  SceneObject& crest = Showcase(panel, "Crest", Fill({28, 28, 28, 424}), {0, 36});
   chart.m_danIcon = Picture(crest, "Icon", "", Centered({0, 40}, {300, 300}));
   Bob(chart.m_danIcon->Object(), 6);
   chart.m_danName = Label(crest, "Name", "", Golden(kTitle), Centered({0, -152}, {520, 96}));

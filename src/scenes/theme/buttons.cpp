@@ -51,6 +51,13 @@ ButtonParts VideoButton(SceneObject& parent, std::string name, std::string text,
   return IconTextButton(parent, std::move(name), "Icons/video", std::move(text), Hue::Gold, place);
 }
 
+ButtonParts VideoForItemButton(SceneObject& parent, std::string name, std::string amount, std::string_view art) {
+  const ButtonParts video = VideoButton(parent, std::move(name), std::move(amount));
+  video.label->Object().Rect().Set(Fill({104, 0, 104, kLip}));
+  Picture(video.Object(), "Item", art, At(Anchor::kRight, {-24, kLip / 2}, {76, 76}));
+  return video;
+}
+
 ButtonParts PriceButton(SceneObject& parent, std::string name, std::string price, const Place& place) {
   return IconTextButton(parent, std::move(name), "Icons/item_coin", std::move(price), Hue::Green, place);
 }

@@ -29,6 +29,8 @@ ButtonParts IconTextButton(SceneObject& parent, std::string name, std::string_vi
 /// Asks for a rewarded video.
 ButtonParts VideoButton(SceneObject& parent, std::string name, std::string text,
                         const Place& place = Sized(kWideButtonSize));
+/// The same for an amount of the item that `art` shows.
+ButtonParts VideoForItemButton(SceneObject& parent, std::string name, std::string amount, std::string_view art);
 /// Pays in coins, unless the screen's code changes the icon.
 ButtonParts PriceButton(SceneObject& parent, std::string name, std::string price,
                         const Place& place = Sized(kButtonSize));

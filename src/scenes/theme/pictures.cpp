@@ -46,10 +46,10 @@ SceneObject& Shine(SceneObject& parent, const Place& place, Color tint) {
   return Spin(Box(parent, "Shine", "Kit/rays", place, tint).Object(), 20);
 }
 
-SceneObject& Showcase(SceneObject& parent, std::string name, const Place& place) {
-  SceneObject& plate = Box(parent, std::move(name), "Kit/box", place, ShadesOf(Hue::Violet).lip).Object();
+SceneObject& Showcase(SceneObject& parent, std::string name, const Place& place, Vec2 focus, Hue hue) {
+  SceneObject& plate = Box(parent, std::move(name), "Kit/box", place, ShadesOf(hue).lip).Object();
   SceneObject& window = AddRect(plate, "Window", Fill(Insets::All(8))).Add<ClipRect>().Object();
-  Shine(window, Sized(Vec2(plate.Rect().Size().x * 1.25F)), ShadesOf(Hue::Violet).light.WithAlpha(0.55F));
+  Shine(window, Centered(focus, Vec2(plate.Rect().Size().x * 1.25F)), ShadesOf(hue).light.WithAlpha(0.55F));
   return plate;
 }
 

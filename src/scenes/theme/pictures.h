@@ -25,8 +25,9 @@ Image& Dimmer(SceneObject& parent, std::string name = "Dim");
 SceneObject& Backdrop(SceneObject& parent);
 /// Slowly turning rays, to lie behind a prize.
 SceneObject& Shine(SceneObject& parent, const Place& place, Color tint = ShadesOf(Hue::Gold).light);
-/// A violet plate filled with such rays; the result takes the prize.
-SceneObject& Showcase(SceneObject& parent, std::string name, const Place& place);
+/// A plate filled with such rays, which meet `focus` from its middle; the result takes the prize.
+SceneObject& Showcase(SceneObject& parent, std::string name, const Place& place, Vec2 focus = Vec2(0),
+                      Hue hue = Hue::Violet);
 
 /// The alert on the top right corner of `parent`.
 SceneObject& RedDot(SceneObject& parent);

@@ -37,6 +37,11 @@ IconText EntryTile(SceneObject& parent, std::string name, std::string_view art, 
   return {root, icon, Label(root, "Label", std::move(text), Outlined(kSmall), BottomBand(-24, 48, -21))};
 }
 
+Text& EntryTimer(SceneObject& entry) {
+  SceneObject& pill = Box(entry, "Timer", "Kit/pill", At(Anchor::kBottom, {0, -66}, {160, 42}), kSmoke).Object();
+  return Label(pill, "Time", "", Plain(kTiny));
+}
+
 IconText Amount(SceneObject& parent, std::string name, std::string_view art, const Place& place) {
   SceneObject& root = AddRect(parent, std::move(name), place);
   const float height = root.Rect().Size().y;

@@ -26,6 +26,8 @@ IconText StatCard(SceneObject& parent, std::string name, std::string_view art, s
 /// The look of a hub entry: an icon on a violet tile, and a name across the bottom.
 IconText EntryTile(SceneObject& parent, std::string name, std::string_view art, std::string text,
                    const Place& place = Fill());
+/// A countdown below the name of a hub entry. The text's parent is the whole pill.
+Text& EntryTimer(SceneObject& entry);
 /// An icon with golden text to its right.
 IconText Amount(SceneObject& parent, std::string name, std::string_view art, const Place& place);
 

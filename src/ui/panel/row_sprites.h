@@ -10,3 +10,5 @@ const Sprite* SpriteOf(const Row& row) {
 
 /// The icon of an item. Throws when it has no ITEMS row.
 const Sprite* ItemSprite(int itemId);
+/// The head that stands for a skin. Throws when it has no SNAKE row.
+const Sprite* SkinHeadSprite(int skinId);

@@ -1,0 +1,78 @@
+#include "engine/draw/sprites.h"
+#include "home/achievements/ui_achievement.h"
+#include "home/achievements/ui_achievement_item.h"
+#include "scenes/game_ui.h"
+#include "scenes/screens.h"
+#include "scenes/theme/game_widgets.h"
+#include "scenes/theme/theme.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr int kStars = 5;
+constexpr Vec2 kRowSize{900, 236};
+constexpr float kTextLeft = 216;
+constexpr float kTextWidth = 432;
+
+void BuildStars(UIAchievementItem& row) {
+  constexpr float kSize = 54;
+  for (int i = 0; i < kStars; ++i) {
+    const Place place = At(Anchor::kLeft, {kTextLeft + (kSize + 4) * static_cast<float>(i), 6}, Vec2(kSize));
+    Image& star = Picture(row.Object(), "Star", "Icons/item_star", place);
+    row.m_starGreyList.emplace_back(Picture(star.Object(), "Grey", "Icons/star_empty").Object());
+  }
+}
+
+void BuildClaim(UIAchievementItem& row) {
+  SceneObject& card = row.Object();
+  const IconText reward = Amount(card, "Reward", "", At(Anchor::kTopRight, {-30, -30}, {190, 60}));
+  row.m_reward = reward.root;
+  row.m_rewardImg = reward.icon;
+  row.m_rewardText = reward.text;
+
+  const Place place = At(Anchor::kBottomRight, {-28, 36}, {200, 100});
+  const ButtonParts waiting = TextButton(card, "Waiting", "Claim", Hue::Green, place);
+  waiting.Object().Get<Image>().SetSprite(Art("Kit/button_grey"));
+  waiting.button.SetDips(false);
+  row.m_claimGreyBtn = waiting;
+  row.m_claimBtn = TextButton(card, "Claim", "Claim", Hue::Green, place);
+  Pulse(row.m_claimBtn->Object());
+
+  SceneObject& done = AddRect(card, "Done", At(Anchor::kRight, {-28, 6}, {200, 170}));
+  Picture(done, "Icon", "Icons/check", TopBand(0, 120));
+  Label(done, "Label", "Complete", Caption(kSmall), BottomBand(0, 50));
+  row.m_claimedObj = done;
+}
+
+void BuildRow(SceneObject& card) {
+  card.Rect().Set(Sized(kRowSize));
+  auto& row = card.Add<UIAchievementItem>();
+  row.m_uiItemRoot = card;
+  Box(card, "Panel", "Kit/panel");
+  SceneObject& slot = Box(card, "Slot", "Kit/cell", At(Anchor::kLeft, {28, 6}, {168, 168})).Object();
+  row.m_icon = Picture(slot, "Icon", "", Fill(Insets::All(12)));
+  row.m_contentText =
+      Label(card, "Task", "", Inked(kNormal - 2).Left(), At(Anchor::kTopLeft, {kTextLeft, -26}, {kTextWidth + 10, 56}));
+  BuildStars(row);
+  row.m_progressSlider = Bar(card, "Progress", Hue::Green, At(Anchor::kBottomLeft, {kTextLeft, 40}, {kTextWidth, 48}));
+  row.m_progressText = Label(row.m_progressSlider->Object(), "Count", "", Outlined(kTiny + 2));
+  BuildClaim(row);
+}
+
+}  // namespace
+
+void BuildAchievements(GameUI& ui) {
+  const PageParts page = Page(ui.popups, "Achievements", "AWARDS");
+  auto& panel = ui.AddPanel<UIAchievement>(page.root);
+  panel.m_closeBtn = page.back;
+  CoinCounter(ui, page.root, CounterLayer::Panel, At(Anchor::kTopRight, {-kMargin - 60, -kMargin - 22}, {340, 76}))
+      .text.Object()
+      .Rect()
+      .Set(Fill({80, 0, 44, 0}));
+  panel.m_shopBtn = RoundButton(page.root, "Shop", "Icons/plus", Hue::Green,
+                                At(Anchor::kTopRight, {-kMargin, -kMargin - 10}, {100, 100}));
+  // The list runs off the bottom of the screen, which shows that there is more.
+  panel.m_content = ScrollList(page.body, "List", Fill({0, 0, 0, -kMargin}), Orientation::Vertical, 2).Content();
+  panel.m_achievementItemPrefab = {"Award", BuildRow};
+}
