@@ -72,14 +72,14 @@ void RequireOne(const List<SceneObject*>& matches, std::string_view kind, std::s
 
 ShownWidget OnlyWidgetAt(std::string_view path, std::string_view kind, const auto& isOfKind) {
   List<SceneObject*> matches;
-  ShownWidget found;
+  List<ShownWidget> widgets;
   for (const ShownWidget& widget : ListShownWidgets()) {
     if (!isOfKind(widget) || !IsAt(*widget.object, path)) continue;
     if (!matches.Contains(widget.object)) matches.push_back(widget.object);
-    found = widget;
+    widgets.push_back(widget);
   }
   RequireOne(matches, kind, path);
-  return found;
+  return widgets.back();
 }
 
 }  // namespace
