@@ -9,8 +9,13 @@ void BuildGameUI(SceneObject& scene) {
 
   // Rewards
   BuildRewardPopup(ui);
+  BuildSignIn(ui);
+  BuildOnlineChest(ui);
+  BuildNewcomerPack(ui);
 
   // Lotteries
+  BuildLuckySpin(ui);
+  BuildSlots(ui);
 
   // Shop and closet
   BuildShop(ui);

@@ -6,8 +6,17 @@ class GameUI;
 
 // rewards/
 void BuildRewardPopup(GameUI& ui);
+void BuildSignIn(GameUI& ui);
+void BuildOnlineChest(GameUI& ui);
+void BuildNewcomerPack(GameUI& ui);
+/// Not in the game's own scene: it waits for chapters that never come.
+void BuildNoviceRewards(GameUI& ui);
 
 // lottery/
+void BuildLuckySpin(GameUI& ui);
+void BuildSlots(GameUI& ui);
+/// Not in the game's own scene: its prize goes to a bag that the player cannot open. It comes with its reward popup.
+void BuildItemLottery(GameUI& ui);
 
 // shop/
 void BuildShop(GameUI& ui);

@@ -36,3 +36,12 @@ class UILockButton final : public UIBaseItem {
   void OnClick();
   std::string UnlockText() const { return fmt::format("Unlock Lv.{}", unlockLv); }
 };
+
+/// Binds `entry` to a feature. Once that is unlocked, a tap runs `action` as `OnTap` does.
+template <class Owner, class Callback>
+void OnUnlockedTap(const Handle<UILockButton>& entry, int featureId, Owner* owner, Callback action) {
+  entry->InitButtonID(featureId).AddUnlockBtnListener([act = WhileAlive(owner, std::move(action))] {
+    act();
+    PlaySound(kTapSound);
+  });
+}

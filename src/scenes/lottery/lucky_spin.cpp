@@ -1,0 +1,116 @@
+#include "engine/ui/canvas.h"
+#include "scenes/lottery/fairground.h"
+#include "scenes/screens.h"
+#include "scenes/shop/offer_cards.h"
+#include "scenes/theme/game_widgets.h"
+#include "shop/lottery/ui_lucky.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr int kSlots = 8;
+constexpr float kWheelScale = 0.88F;
+constexpr Vec2 kWheelCentre{0, 70};
+constexpr Vec2 kButtonCentre{0, -360};
+
+/// A slot as it lies at the top of the wheel, around the wheel's centre.
+void BuildSlot(SceneObject& slot) {
+  slot.Rect().Set(Sized({0, 0}));
+  auto& cell = slot.Add<UILuckyItem>();
+  cell.m_uiItemRoot = slot;
+  Image& highlight = Picture(slot, "Won", "Lottery/wheel_won", Centered({0, 180}, {290, 360}));
+  cell.m_bg = Hidden(highlight.Object());
+  Animate(highlight.Object(), [&highlight](float seconds) { highlight.SetAlpha(0.8F + 0.2F * std::cos(9 * seconds)); });
+
+  const Place prize = Centered({0, 258}, {124, 124});
+  cell.m_ItemImg = Picture(slot, "Item", "", prize);
+  cell.m_snakeImg = Picture(slot, "Skin", "", Centered({0, 258}, {160, 160}));
+  cell.m_snakeImg->Object().SetLocalRotation(-90);
+  cell.m_count = Label(slot, "Count", "", Outlined(kNormal), Centered({0, 166}, {132, 56}));
+}
+
+/// The pointer is flicked by each border between two slots.
+void AddPointer(SceneObject& wheel, const SceneObject& disc) {
+  const Place place{.pivot = {0.5F, 0.65F}, .position = {0, 385}, .sizeDelta = {100, 130}};
+  SceneObject& pointer = Picture(wheel, "Pointer", "Lottery/wheel_pointer", place).Object();
+  Animate(pointer, [&pointer, &disc](float) {
+    const float slotsFromBorder = std::remainder(disc.LocalRotation() * kSlots / 360 - 0.5F, 1.F);
+    pointer.SetLocalRotation(-28 * Clamp01(1 - 3 * std::abs(slotsFromBorder)));
+  });
+}
+
+SceneObject& BuildDisc(SceneObject& stall, std::string_view art) {
+  constexpr int kBulbs = 24;
+  SceneObject& wheel = AddRect(stall, "Wheel", Centered(kWheelCentre, {780, 780}));
+  wheel.SetLocalScale(kWheelScale);
+  SceneObject& disc = Picture(wheel, "Disc", art, Sized({720, 720})).Object();
+  Picture(wheel, "Rim", "Lottery/wheel_rim");
+  List<Vec2> bulbs;
+  for (int i = 0; i < kBulbs; ++i) bulbs.push_back(Direction(360.F * static_cast<float>(i) / kBulbs) * 363.F);
+  ChasingLights(wheel, bulbs);
+  Picture(wheel, "Hub", "Lottery/wheel_hub", Sized({150, 150}));
+  AddPointer(wheel, disc);
+  return disc;
+}
+
+/// A wheel on its stand, with its button or its countdown at the foot.
+void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds) {
+  const bool isFree = wheel.type == LuckyType::Free;
+  SceneObject& stall = AddRect(body, isFree ? "FreeWheel" : "VideoWheel", Centered({isFree ? -480 : 480, 0}, {0, 0}));
+  PopIn(stall, isFree ? 0 : 0.08F);
+  Box(stall, "Glow", "Kit/glow", Centered(kWheelCentre, {1150, 1150}), ShadesOf(isFree ? Hue::Blue : Hue::Pink).light);
+  Picture(stall, "Stand", "Lottery/wheel_stand", Centered(kButtonCentre + Vec2(0, 70), {600, 320}));
+  wheel.disc = BuildDisc(stall, isFree ? "Lottery/wheel_free" : "Lottery/wheel_video");
+
+  const Place foot = Centered(kButtonCentre, {420, 124});
+  wheel.spinBtn =
+      isFree ? TextButton(stall, "Spin", "FREE SPIN", Hue::Green, foot) : VideoButton(stall, "Spin", "SPIN", foot);
+  wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre + Vec2(0, 4), {420, 112}));
+  Picture(*wheel.leftTime, "Icon", "Icons/clock", At(Anchor::kLeft, {20, 0}, {84, 84}));
+  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kTiny), Fill({110, 8, 20, 68}));
+  wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 40, 20, 4}));
+  wheel.finger = TappingHand(stall, kButtonCentre + Vec2(180, 10));
+  wheel.confetti = Confetti(stall, kWheelCentre + Vec2(0, 200));
+  wheel.oddsCaption = odds.AddCaption(isFree ? "On the free wheel" : "On the video wheel");
+}
+
+/// A skin gets no reward popup, so it has a moment of its own. It stops no taps.
+void BuildSkinSplash(UILucky& panel, SceneObject& root) {
+  SceneObject& splash = ShownBriefly(AddRect(root, "NewSkin"), 2.5F);
+  Dimmer(splash).SetRaycastTarget(false);
+  SceneObject& prize = PopIn(AddRect(splash, "Prize", Sized({1000, 620})));
+  Shine(prize, Sized({1100, 1100}));
+  Twinkles(prize, {480, 200});
+  panel.m_wonSkin = SkinPreview(prize, "Preview", Sized({900, 380}));
+  TitleRibbon(prize, "NEW SKIN!", 700);
+  panel.m_skinSplash = splash;
+}
+
+void WireOdds(UILucky& panel, const OddsDialog& odds) {
+  panel.m_popup = Hidden(odds.dialog.root).Get<Canvas>();
+  panel.m_popupCloseBtn = odds.dialog.close;
+  for (Text* text : odds.prizes.FindAllInChildren<Text>(Search::IncludeInactive)) panel.m_bonusList.emplace_back(text);
+  for (Text* text : odds.chances.FindAllInChildren<Text>(Search::IncludeInactive))
+    panel.m_percentageList.emplace_back(text);
+}
+
+}  // namespace
+
+void BuildLuckySpin(GameUI& ui) {
+  auto page = Page(ui.popups, "LuckySpinPopup", "LUCKY SPIN");
+  auto& panel = ui.AddPanel<UILucky>(page.root);
+  panel.m_closeBtn = page.back;
+  panel.m_luckyItem = {"Slot", BuildSlot};
+  CoinCounter(ui, page.root, CounterLayer::Panel);
+
+  const OddsDialog odds(page.root, "WheelOdds", kSlots);
+  WireOdds(panel, odds);
+  BuildStall(panel.m_freeWheel, page.body, odds);
+  BuildStall(panel.m_ADWheel, page.body, odds);
+  panel.m_popupOpenBtn = OddsButton(page.body, Centered(kButtonCentre, {240, 100}));
+  BuildSkinSplash(panel, page.root);
+
+  panel.m_luckySpinBtn = LockedEntry(ui.EntrySlot(HubEntry::Spin), "Spin", "Icons/feature_spin", "Spin");
+  panel.m_redDot = RedDot(*panel.m_luckySpinBtn->unlockButton);
+}

@@ -1,0 +1,108 @@
+#include "data/lottery_tables.h"
+#include "scenes/lottery/fairground.h"
+#include "scenes/screens.h"
+#include "scenes/theme/game_widgets.h"
+#include "shop/lottery/ui_slot.h"
+#include "shop/lottery/ui_slot_roller.h"
+
+using namespace theme;
+
+namespace {
+
+constexpr float kSymbolPitch = 180;
+constexpr float kMachineX = -370;
+
+void BuildSymbol(SceneObject& symbol) {
+  symbol.Rect().Set(Sized({164, 164}));
+  SceneObject& highlight = AddRect(symbol, "Won");
+  Box(highlight, "Glow", "Kit/glow", Sized({380, 380}), ShadesOf(Hue::Gold).light);
+  Shine(highlight, Sized({400, 400}), ShadesOf(Hue::Gold).body);
+  SceneObject& icon = Picture(symbol, "Icon", "").Object();
+  Animate(icon, [&icon, &highlight](float seconds) {
+    icon.SetLocalScale(highlight.IsActive() ? 1.08F + 0.08F * std::sin(8 * seconds) : 1);
+  });
+}
+
+void BuildMachine(UISlot& panel, SceneObject& machine) {
+  Shine(machine, Centered({0, 90}, {1400, 1400}), ShadesOf(Hue::Gold).light.WithAlpha(0.5F));
+  const SlotCabinet cabinet(machine, {0, 110}, "JACKPOT");
+  panel.txtMessage = cabinet.message;
+  for (int i = 0; i < SlotCabinet::kWindows; ++i) {
+    SceneObject& window = cabinet.AddWindow(i);
+    auto& reel = AddRect(window, "Strip").Add<UISlotRoller>();
+    reel.symbol = {"Symbol", BuildSymbol};
+    reel.objInterval = kSymbolPitch;
+    // Each reel rests on another symbol, so that the machine does not open on a win.
+    reel.yTop = kSymbolPitch * static_cast<float>(2 + i);
+    reel.maxSpd = 2300;
+    reel.minSpd = 220;
+    panel.sollerLst.emplace_back(reel);
+    Box(window, "Shade", "Lottery/slot_shade");
+  }
+  cabinet.AddLever([reel = panel.sollerLst.back()] { return reel->IsRolling(); });
+}
+
+void BuildButtons(UISlot& panel, SceneObject& machine) {
+  constexpr float kY = -290;
+  panel.btnStart = TextButton(machine, "FreeSpin", "FREE SPIN", Hue::Green, Centered({0, kY - 24}, {560, 150}));
+  const ButtonParts coins = PriceButton(machine, "CoinSpin", "", Centered({-215, kY}, kWideButtonSize));
+  panel.btnCoin = coins;
+  panel.txtCoinCost = coins.label;
+  panel.btnADS = VideoButton(machine, "VideoSpin", "SPIN", Centered({215, kY}, kWideButtonSize));
+  panel.goFinger = TappingHand(machine, {240, kY - 20});
+
+  SceneObject& wait = Box(machine, "Wait", "Kit/pill", Centered({0, kY - 114}, {540, 64}), kSmoke).Object();
+  Picture(wait, "Icon", "Icons/clock", At(Anchor::kLeft, {-6, 0}, {76, 76}));
+  Label(wait, "Caption", "Free spin in", Plain(kSmall).Right(), Fill({80, 0, 240, 0}));
+  panel.txtCounter = Label(wait, "Time", "", Golden(kNormal).Left(), Fill({316, 0, 16, 0}));
+}
+
+void BuildPayLine(SceneObject& object) {
+  object.Rect().Set(Sized({490, 84}));
+  Box(object, "Ground", "Kit/box", Fill(), kSand);
+  auto& line = object.Add<UISlotRewardItem>();
+  line.m_uiItemRoot = object;
+  const Place symbols = At(Anchor::kLeft, {16, 0}, {236, 76});
+  line.list = Row(object, "Symbols", symbols, 4);
+  for (int i = 0; i < SlotCabinet::kWindows; ++i)
+    line.iconFruit.emplace_back(Picture(*line.list, "Symbol", "", Sized({76, 76})));
+  line.txtTips = Label(object, "Tips", "Any pair", Inked(kNormal), symbols);
+  const IconText prize = Amount(object, "Prize", "", At(Anchor::kRight, {-8, 0}, {200, 62}));
+  line.iconItem = prize.icon;
+  line.txtReward = prize.text;
+}
+
+void BuildPayTable(UISlot& panel, SceneObject& body) {
+  SceneObject& board = PopIn(Box(body, "PayTable", "Kit/panel", Centered({610, 0}, {570, 864})).Object(), 0.08F);
+  panel.rewardList = Column(board, "Lines", TopBand(40, 650), 9);
+  panel.rewardItem = {"Line", BuildPayLine};
+  panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 52}, {260, 104}));
+}
+
+void BuildOdds(GameUI& ui) {
+  const OddsDialog odds(ui.popups, "SlotOdds", DICT_SLOTS_REWARD::Para().Count());
+  odds.AddCaption("Of every spin");
+  auto& panel = ui.AddPanel<UISlotInformation>(odds.dialog.root);
+  panel.rewardLevelParent = odds.prizes;
+  panel.rewardProbParent = odds.chances;
+  panel.closeBtn = odds.dialog.close;
+}
+
+}  // namespace
+
+void BuildSlots(GameUI& ui) {
+  auto page = Page(ui.popups, "SlotsPopup", "SLOTS");
+  auto& panel = ui.AddPanel<UISlot>(page.root);
+  panel.btnClose = page.back;
+  panel.txtCoin = CoinCounter(ui, page.root, CounterLayer::Panel).text;
+
+  SceneObject& machine = PopIn(AddRect(page.body, "Machine", Centered({kMachineX, 0}, {0, 0})));
+  BuildMachine(panel, machine);
+  BuildButtons(panel, machine);
+  BuildPayTable(panel, page.body);
+  panel.goConfetti = Confetti(page.body, {kMachineX, 120});
+  BuildOdds(ui);
+
+  panel.btnEnter = LockedEntry(ui.EntrySlot(HubEntry::Slots), "Slots", "Icons/feature_slots", "Slots");
+  panel.goRedDot = RedDot(*panel.btnEnter->unlockButton);
+}
