@@ -21,18 +21,19 @@ void BuildSlot(SceneObject& slot) {
   cell.m_uiItemRoot = slot;
   Image& highlight = Picture(slot, "Won", "Lottery/wheel_won", Centered({0, 180}, {290, 360}));
   cell.m_bg = Hidden(highlight.Object());
-  Animate(highlight.Object(), [&highlight](float seconds) { highlight.SetAlpha(0.8F + 0.2F * std::cos(9 * seconds)); });
+  Animate(highlight.Object(),
+          [&highlight](float seconds) { highlight.SetAlpha(0.92F + 0.08F * std::cos(9 * seconds)); });
 
-  const Place prize = Centered({0, 258}, {124, 124});
+  const Place prize = Centered({0, 252}, {120, 120});
   cell.m_ItemImg = Picture(slot, "Item", "", prize);
-  cell.m_snakeImg = Picture(slot, "Skin", "", Centered({0, 258}, {160, 160}));
+  cell.m_snakeImg = Picture(slot, "Skin", "", Centered({0, 250}, {150, 150}));
   cell.m_snakeImg->Object().SetLocalRotation(-90);
-  cell.m_count = Label(slot, "Count", "", Outlined(kNormal), Centered({0, 166}, {132, 56}));
+  cell.m_count = Label(slot, "Count", "", Outlined(kNormal), Centered({0, 162}, {132, 56}));
 }
 
 /// The pointer is flicked by each border between two slots.
 void AddPointer(SceneObject& wheel, const SceneObject& disc) {
-  const Place place{.pivot = {0.5F, 0.65F}, .position = {0, 385}, .sizeDelta = {100, 130}};
+  const Place place{.pivot = {0.5F, 0.65F}, .position = {0, 396}, .sizeDelta = {100, 130}};
   SceneObject& pointer = Picture(wheel, "Pointer", "Lottery/wheel_pointer", place).Object();
   Animate(pointer, [&pointer, &disc](float) {
     const float slotsFromBorder = std::remainder(disc.LocalRotation() * kSlots / 360 - 0.5F, 1.F);
@@ -78,7 +79,9 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds) {
 /// A skin gets no reward popup, so it has a moment of its own. It stops no taps.
 void BuildSkinSplash(UILucky& panel, SceneObject& root) {
   SceneObject& splash = ShownBriefly(AddRect(root, "NewSkin"), 2.5F);
-  Dimmer(splash).SetRaycastTarget(false);
+  Image& dim = Dimmer(splash);
+  dim.SetAlpha(0.9F);
+  dim.SetRaycastTarget(false);
   SceneObject& prize = PopIn(AddRect(splash, "Prize", Sized({1000, 620})));
   Shine(prize, Sized({1100, 1100}));
   Twinkles(prize, {480, 200});

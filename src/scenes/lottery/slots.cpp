@@ -24,7 +24,7 @@ void BuildSymbol(SceneObject& symbol) {
 }
 
 void BuildMachine(UISlot& panel, SceneObject& machine) {
-  Shine(machine, Centered({0, 90}, {1400, 1400}), ShadesOf(Hue::Gold).light.WithAlpha(0.5F));
+  Shine(machine, Centered({0, 90}, {1400, 1400}), ShadesOf(Hue::Pink).light.WithAlpha(0.55F));
   const SlotCabinet cabinet(machine, {0, 110}, "JACKPOT");
   panel.txtMessage = cabinet.message;
   for (int i = 0; i < SlotCabinet::kWindows; ++i) {

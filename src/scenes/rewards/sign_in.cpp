@@ -58,10 +58,10 @@ UISignInItem& BuildLastDay(SceneObject& body, int day) {
   Shine(card, Sized({470, 470}));
   Twinkles(card, {190, 150});
   cell.icon = Picture(card, "Icon", "", Centered({0, 10}, {300, 300}));
-  cell.num = Label(card, "Count", "", Golden(kTitle), BottomBand(36, 96, 16));
+  cell.num = Label(card, "Count", "", Outlined(kTitle), BottomBand(36, 96, 16));
   cell.skinView = AddRect(card, "Skin");
   cell.snake = SkinPreview(*cell.skinView, "Preview", Sized({460, 240}));
-  Label(*cell.skinView, "Caption", "Special skin!", Golden(kLarge), BottomBand(44, 80, 16));
+  Label(*cell.skinView, "Caption", "Special skin!", Outlined(kLarge), BottomBand(44, 80, 16));
   FinishDay(cell, day);
   return cell;
 }

@@ -1,0 +1,219 @@
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "framework/game_consts.h"
+#include "shop/lottery/ui_lucky.h"
+#include "state/activities/obj_lucky_base.h"
+#include "state/activities/obj_slot.h"
+#include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
+#include "state/shop/obj_shop_snake_skin.h"
+#include "support/game_test.h"
+#include "ui/panel/row_sprites.h"
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+namespace {
+
+double Coins() { return PlayerBag().Count(GameConsts::Coin); }
+
+class WheelTest : public GameTest {
+ protected:
+  static UILucky& Panel() { return *Scenes::Find<UILucky>(); }
+  static ObjLuckyBase& Lucky() { return *GameSaver::Record().luckySpin; }
+
+  void Open(const Action& prepare = {}) {
+    Launch(4, prepare);
+    Tap("SpinEntry/Spin");
+  }
+
+  /// The slot that stands upright.
+  static const UILuckyItem& UnderPointer(const LuckyWheel& wheel) {
+    const auto tilt = [](const Handle<UILuckyItem>& cell) { return std::abs(cell->Object().Rotation()); };
+    const Handle<UILuckyItem> top = std::ranges::min(wheel.cells, {}, tilt);
+    EXPECT_NEAR(tilt(top), 0, 0.01);
+    return *top;
+  }
+
+  /// Waits for the spin under way to grant that slot's item, and collects it.
+  void ExpectItemWon(const LuckyWheel& wheel, int slot) {
+    const ObjLuckyBase::Prize prize = Lucky().GetRewardItems(wheel.type)[slot];
+    const double before = PlayerBag().Count(prize[0]);
+    WaitUntilShown("RewardPopUp");
+    EXPECT_EQ(UnderPointer(wheel).tableID, slot);
+    EXPECT_EQ(UnderPointer(wheel).m_ItemImg->GetSprite(), ItemSprite(prize[0]));
+    EXPECT_EQ(TextAt("Single/Count"), fmt::format("x{}", prize[1]));
+    Tap("Collect");
+    EXPECT_EQ(PlayerBag().Count(prize[0]), before + prize[1]);
+  }
+};
+
+TEST_F(WheelTest, EachWheelStopsOnItsDrawAndPaysOnceUntilItHasCooledDown) {
+  Open([] {
+    Lucky().m_luckyItemRateDict[1] = {0, 0, 0, 0, 0, 1, 0, 0};
+    Lucky().m_luckyItemRateDict[2] = {0, 0, 0, 1, 0, 0, 0, 0};
+  });
+  EXPECT_TRUE(IsShown("FreeWheel/Finger"));
+  for (const char* button : {"FreeWheel/Spin", "FreeWheel/Spin", "VideoWheel/Spin", "LuckySpinPopup/Close"}) {
+    Game().Tap(button);
+  }
+  ExpectItemWon(Panel().m_freeWheel, 5);
+
+  Tap("VideoWheel/Spin");
+  CloseVideoEarly();
+  EXPECT_EQ(Lucky().ADTimes, 0);
+  Tap("VideoWheel/Spin");
+  WatchVideo();
+  ExpectItemWon(Panel().m_ADWheel, 3);
+  EXPECT_THAT(TakeReports(), IsSupersetOf({"luckyspin_spin coin_100", "luckyspin_spin prop_relife",
+                                           "video_result free_luckyspin_video 1"}));
+
+  Relaunch();
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Lucky().freeTimes, 1);
+  EXPECT_FALSE(IsShown("Spin/Open/RedDot"));
+  Tap("SpinEntry/Spin");
+  EXPECT_THAT(TextAt("FreeWheel/Wait/Time"), testing::StartsWith("01:59:"));
+  EXPECT_THAT(TextAt("VideoWheel/Wait/Time"), testing::StartsWith("04:"));
+  Game().MoveClock(300);
+  Wait(0.1);
+  EXPECT_TRUE(IsShown("VideoWheel/Spin"));
+  EXPECT_TRUE(IsShown("Spin/Open/RedDot"));
+  EXPECT_FALSE(IsShown("FreeWheel/Spin"));
+}
+
+TEST_F(WheelTest, APrizeWithoutAnAnalyticsNameAndAPopupLeftOpenHoldNothingUp) {
+  constexpr int kStar = 2010103;
+  Open([] { Lucky().m_luckyItemRewardDict[1][2] = {kStar, 2}; });
+  Panel().indexChoosed = 3;
+  Tap("FreeWheel/Spin");
+  WaitUntilShown("RewardPopUp");
+  EXPECT_THAT(TakeReports(), Contains("luckyspin_spin prop_star"));
+  Game().MoveClock(7200);
+  Tap("Collect");
+
+  // The second spin sets off from where the first one stopped.
+  Panel().indexChoosed = 8;
+  Tap("FreeWheel/Spin");
+  ExpectItemWon(Panel().m_freeWheel, 7);
+  Tap("LuckySpinPopup/Close");
+  EXPECT_FALSE(IsShown("LuckySpinPopup"));
+}
+
+TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
+  Open();
+  Tap("Body/Odds");
+  EXPECT_EQ(TextAt("Prizes/Line2/Label"), "Berry skin");
+  EXPECT_EQ(TextAt("Chances/Line6/Label"), "20%");
+  Tap("WheelOdds/Frame/Close");
+
+  const int skin = Lucky().GetRewardItems(LuckyType::Free)[1][0];
+  Panel().indexChoosed = 2;
+  Tap("FreeWheel/Spin");
+  WaitUntilShown("NewSkin");
+  EXPECT_TRUE(UnderPointer(Panel().m_freeWheel).m_snakeImg->Object().IsActive());
+  EXPECT_EQ(Panel().m_ADWheel.cells[1]->m_count->GetText(), "x1000");
+  EXPECT_FALSE(IsShown("FreeWheel/Spin"));
+
+  Game().KillAndRelaunch();
+  Game().WaitUntilReady();
+  Wait(0.5);
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), skin);
+  EXPECT_EQ(Panel().m_freeWheel.cells[1]->m_count->GetText(), "x750");
+  Tap("SpinEntry/Spin");
+  Tap("Body/Odds");
+  EXPECT_EQ(TextAt("Prizes/Line2/Label"), "Coins x1000");
+}
+
+class SlotsTest : public GameTest {
+ protected:
+  static ObjSlot& Slot() { return *GameSaver::Record().slot; }
+
+  /// Makes every draw give that SLOTS_REWARD row.
+  static void Rig(int resultId) {
+    Slot().randomRewards = {SlotReward{DICT_SLOTS_REWARD::Para()[resultId]}};
+    Slot().randomRewards[0].CHANCE = Slot().maxProb;
+  }
+
+  void WaitForReels() {
+    WaitUntil([] { return TextAt("Cabinet/Message") != "Good luck!"; });
+  }
+
+  static List<const Sprite*> PayLine() {
+    List<const Sprite*> sprites;
+    for (const char* reel : {"Reel1/Strip", "Reel2/Strip", "Reel3/Strip"}) {
+      for (const SceneObject* symbol : ActiveObjectAt(reel).Children()) {
+        if (std::abs(symbol->LocalPosition().y) < 0.1F) sprites.push_back(symbol->Child(1).Get<Image>().GetSprite());
+      }
+    }
+    return sprites;
+  }
+};
+
+TEST_F(SlotsTest, TheReelsStopOnEveryResultThatIsPaid) {
+  Launch(9, [] {
+    PlayerBag().Item(GameConsts::Coin).Add(1000);
+    Slot().nextFreeTime = DateTime::Now().AddHours(1);
+  });
+  Tap("SlotsEntry/Slots");
+  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
+    SCOPED_TRACE(result.NAME);
+    Rig(result.ID);
+    const double before = Coins();
+    Game().Tap("CoinSpin");
+    Game().Tap("CoinSpin");
+    WaitForReels();
+
+    const int won = result.REWARD_ITEMS.empty() ? 0 : result.REWARD_ITEMS[1];
+    EXPECT_EQ(Coins(), before - GameConsts::Slot_CoinCost + won);
+    EXPECT_THAT(TakeReports(), Contains(fmt::format("slots_spin coins_{}", won)));
+    EXPECT_EQ(IsShown("Symbol/Won"), won > 0);
+    const List<const Sprite*> line = PayLine();
+    ASSERT_EQ(line.Count(), 3);
+    if (const List<int>& symbols = result.PRIZE_COMBINATION; symbols.Count() == 3) {
+      EXPECT_THAT(line, testing::Each(SpriteOf(DICT_SLOTS_ITEMS::Para()[symbols[0]])));
+    } else {
+      EXPECT_EQ(std::set(line.begin(), line.end()).size(), won > 0 ? 2U : 3U);
+    }
+  }
+  Tap("PayTable/Odds");
+  EXPECT_EQ(TextAt("Chances/Line1/Label"), "0.50%");
+}
+
+TEST_F(SlotsTest, OneSpinIsFreeAndTheNextNeedsCoinsOrAWholeVideo) {
+  constexpr int kAnyPair = 8053007;
+  Launch(9, [] { PlayerBag().Item(GameConsts::Coin).Empty(); });
+  EXPECT_TRUE(IsShown("Slots/Open/RedDot"));
+  Tap("SlotsEntry/Slots");
+  Rig(kAnyPair);
+  Tap("FreeSpin");
+  Tap("SlotsPopup/Close");
+  WaitForReels();
+  EXPECT_EQ(Coins(), 50);
+
+  Tap("CoinSpin");
+  Tap("VideoSpin");
+  CloseVideoEarly();
+  EXPECT_EQ(TextAt("Cabinet/Message"), "You win 50!");
+  EXPECT_EQ(Coins(), 50);
+  const Vec2 videoButton = TapPixelOf("VideoSpin");
+  Game().TapAt(videoButton);
+  Game().TapAt(videoButton);
+  WatchVideo();
+  EXPECT_FALSE(IsVideoShown());
+  WaitForReels();
+
+  Relaunch();
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_FALSE(IsShown("Slots/Open/RedDot"));
+  Tap("SlotsEntry/Slots");
+  EXPECT_THAT(TextAt("Machine/Wait/Time"), testing::StartsWith("01:39:"));
+  Tap("CoinSpin");
+  EXPECT_EQ(Coins(), 0);
+  WaitForReels();
+  Game().MoveClock(GameConsts::Slot_CD);
+  WaitUntilShown("FreeSpin");
+}
+
+}  // namespace
