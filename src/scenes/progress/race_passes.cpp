@@ -47,7 +47,9 @@ void BuildRacePasses(GameUI& ui) {
   auto& panel = ui.AddPanel<UIActivityPassport>(dialog.root);
   panel.Close = dialog.close;
   const Place corner = At(Anchor::kTopLeft, {72, -38}, {260, 68});
-  panel.activityScoreNum = Counter(dialog.frame, "RaceCoins", "Icons/item_activity_coin", corner).text;
+  const IconText coins = Counter(dialog.frame, "RaceCoins", "Icons/item_activity_coin", corner);
+  panel.activityScoreNum = coins.text;
+  ui.AddRaceCoinTarget(coins.icon.Object(), CounterLayer::Shop);
   SceneObject& row = Row(dialog.body, "Offers", BottomBand(0, 730));
   panel.silver = BuildOffer(row, "Silver", GameConsts::SilverPassportID, "Icons/pass_silver", Hue::Blue);
   panel.gold = BuildOffer(row, "Gold", GameConsts::GoldenPassportID, "Icons/pass_gold", Hue::Pink);

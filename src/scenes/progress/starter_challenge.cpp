@@ -65,7 +65,8 @@ void BuildLevel(UIStarterChallenge& panel, SceneObject& ladder, SceneObject& bar
 
   // A bar ends under the rims of the two stops that it joins.
   const float length = (index == 0 ? kCardSize.x / 2 + 30 : kPitch) - 60;
-  cell.slider = Bar(bars, "Bar", Hue::Green, Centered({x - 30 - length / 2, kTrackY}, {length, 40}));
+  cell.slider =
+      Bar(bars, fmt::format("Bar{}", index + 1), Hue::Green, Centered({x - 30 - length / 2, kTrackY}, {length, 40}));
   SceneObject& stop =
       Picture(ladder, fmt::format("Stop{}", index + 1), "Kit/round_blue", Centered({x, kTrackY}, {92, 92})).Object();
   cell.finishImage = Picture(stop, "Reached", "Kit/round_green").Object();
@@ -76,13 +77,13 @@ void BuildLevel(UIStarterChallenge& panel, SceneObject& ladder, SceneObject& bar
 }  // namespace
 
 void BuildStarterChallenge(GameUI& ui) {
-  auto dialog = Dialog(ui.popups, "StarterChallenge", "STARTER CHALLENGE", {.size = {1760, 880}});
+  auto dialog = Dialog(ui.popups, "StarterChallenge", "STARTER CHALLENGE", {.size = {1760, 910}});
   auto& panel = ui.AddPanel<UIStarterChallenge>(dialog.root);
   panel.closeButton = dialog.close;
   Label(dialog.body, "Hint", "Every video you watch, anywhere in the game, takes you a step further.",
         Caption(kNormal - 4), TopBand(0, 60));
 
-  SceneObject& ladder = AddRect(dialog.body, "Ladder", Fill({0, 64, 0, 0}));
+  SceneObject& ladder = AddRect(dialog.body, "Ladder", Fill({0, 80, 0, 0}));
   SceneObject& bars = AddRect(ladder, "Bars");
   const int levels = ObjStartChallenge::Levels().Count();
   for (int i = 0; i < levels; ++i) BuildLevel(panel, ladder, bars, i, levels);

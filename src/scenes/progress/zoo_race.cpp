@@ -13,7 +13,7 @@ constexpr Vec2 kBoardSize{1848, 868};
 constexpr float kInset = 36;
 constexpr float kTrackWidth = 1560;
 constexpr float kChestHeight = 104;
-constexpr Vec2 kBubbleSize{900, 250};
+constexpr Vec2 kBubbleSize{820, 250};
 constexpr int kBubbleSlots = 2;
 
 void BuildChest(SceneObject& stop) {
@@ -102,16 +102,16 @@ UIActivityChestReward& BuildBubble(GameUI& ui, SceneObject& root) {
   bubble.arrowXPos = {-kBubbleSize.x / 2 + 64, kBubbleSize.x / 2 - 64};
 
   Label(body, "Title", "Inside this chest", Caption(kSmall), TopBand(16, 50));
-  SceneObject& goods = Row(body, "Goods", BottomBand(46, 130), 36);
+  SceneObject& goods = Row(body, "Goods", BottomBand(46, 130));
   bubble.coinNum = BubbleSlot(goods, "Coins", "Icons/item_coin").text;
   for (int i = 0; i < kBubbleSlots; ++i) {
     const IconText slot = BubbleSlot(goods, fmt::format("Slot{}", i), "");
     bubble.rewardsIcons.emplace_back(slot.icon);
     bubble.rewardsNums.emplace_back(slot.text);
   }
-  SceneObject& skin = AddRect(goods, "Skin", Sized({330, 130}));
+  SceneObject& skin = AddRect(goods, "Skin", Sized({290, 130}));
   bubble.snakeRoot = skin;
-  bubble.snake = SkinPreview(skin, "Preview", Centered({0, 10}, {330, 150}), true, 0.5F);
+  bubble.snake = SkinPreview(skin, "Preview", Centered({0, 10}, {290, 132}), true, 0.5F);
   Label(skin, "Caption", "New skin", Outlined(kNormal), BottomBand(-24, 54));
   return bubble;
 }
