@@ -98,9 +98,9 @@ void BuildTier(UIRankingChart& chart, SceneObject& stage) {
   const Place left = Between(Anchor::kBottomLeft, Anchor::kTopLeft, {0, 0, -kTierWidth, 0});
   SceneObject& panel = PopIn(Box(stage, "Standing", "Kit/panel", left).Object());
   SceneObject& crest = Showcase(panel, "Crest", Fill({28, 28, 28, 424}), {0, 36});
-  chart.m_danIcon = Picture(crest, "Icon", "", Centered({0, 40}, {300, 300}));
+  chart.m_danIcon = Picture(crest, "Icon", "", Between({0.14F, 0.24F}, {0.86F, 0.95F}));
   Bob(chart.m_danIcon->Object(), 6);
-  chart.m_danName = Label(crest, "Name", "", Golden(kTitle), Centered({0, -152}, {520, 96}));
+  chart.m_danName = Label(crest, "Name", "", Golden(kTitle), Between({0.04F, 0.03F}, {0.96F, 0.26F}));
   chart.m_informationBtn =
       RoundButton(panel, "Tiers", "Icons/info", Hue::Blue, At(Anchor::kTopRight, {-42, -42}, {96, 96}));
 
