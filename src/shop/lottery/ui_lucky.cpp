@@ -88,7 +88,7 @@ void UILuckyItem::RefreshItem(LuckyType type, int index) {
   if (item) {
     m_ItemImg->SetSprite(SpriteOf(*item));
   } else if (const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(rewardID)) {
-    m_snakeImg->SetSprite(SpriteOf(DICT_SNAKEBODY::Para()[skin->SNAKE_HEAD[0]]));
+    m_snakeImg->SetSprite(SkinHeadSprite(skin->ID));
   } else {
     return;
   }
