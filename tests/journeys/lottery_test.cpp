@@ -126,6 +126,15 @@ TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
   EXPECT_EQ(TextAt("Prizes/Line2/Label"), "Coins x1000");
 }
 
+TEST_F(WheelTest, QuittingDuringASpinStillGrantsItsPrize) {
+  Open();
+  Panel().indexChoosed = 3;
+  Tap("FreeWheel/Spin");
+  Relaunch();
+  EXPECT_EQ(Coins(), 600);
+  EXPECT_FALSE(Lucky().m_freeActive);
+}
+
 class SlotsTest : public GameTest {
  protected:
   static ObjSlot& Slot() { return *GameSaver::Record().slot; }
@@ -209,11 +218,15 @@ TEST_F(SlotsTest, OneSpinIsFreeAndTheNextNeedsCoinsOrAWholeVideo) {
   EXPECT_FALSE(IsShown("Slots/Open/RedDot"));
   Tap("SlotsEntry/Slots");
   EXPECT_THAT(TextAt("Machine/Wait/Time"), testing::StartsWith("01:39:"));
+  Rig(kAnyPair);
   Tap("CoinSpin");
   EXPECT_EQ(Coins(), 0);
-  WaitForReels();
-  Game().MoveClock(GameConsts::Slot_CD);
-  WaitUntilShown("FreeSpin");
+
+  // Quitting while the reels turn keeps the win.
+  Relaunch(GameConsts::Slot_CD);
+  EXPECT_EQ(Coins(), 50);
+  Tap("SlotsEntry/Slots");
+  EXPECT_TRUE(IsShown("FreeSpin"));
 }
 
 }  // namespace

@@ -180,45 +180,57 @@ void UILucky::PopupOpen() {
   SetShown(m_popup, true);
 }
 
-void UILucky::StartRotate(LuckyWheel& wheel) {
+void UILucky::StartRotate(const LuckyWheel& wheel) {
+  // A video that was slow to appear can pay during a free spin.
+  if (m_spinning) {
+    CompleteTweens(*m_spinning->disc);
+    StopTasks();
+    if (m_spinning) GrantPrize();
+  }
   if (m_lastLuckyItem) SetShown(m_lastLuckyItem->m_bg, false);
   SetShown(wheel.finger, false);
   int target = ObjLuckyBase::GetLuckyTableID(Lucky().GetRewardRate(wheel.type));
   if (indexChoosed != 0) target = std::exchange(indexChoosed, 0) - 1;
-  DoRotate(wheel, wheel.cells.HasIndex(target) ? target : 0);
+  m_lastLuckyItem = wheel.cells[wheel.cells.HasIndex(target) ? target : 0];
+  SetSpinning(&wheel);
+  DoRotate();
   Raise(StateOf(wheel).spunEvent);
 }
 
-void UILucky::DoRotate(LuckyWheel& wheel, int target) {
+void UILucky::DoRotate() {
   // A slot whose skin was won still shows it.
-  for (const LuckyWheel* each : Wheels()) RefreshCells(*each);
-  SetSpinning(true);
+  for (const LuckyWheel* wheel : Wheels()) RefreshCells(*wheel);
 
-  const float angle = AngleOf(wheel, target);
+  SceneObject& disc = *m_spinning->disc;
+  const float angle = AngleOf(*m_spinning, m_lastLuckyItem->tableID);
   const float turns = angle > 180 ? 10 : 12;
-  TweenRotationBy(*wheel.disc, turns * 360 - angle - wheel.disc->LocalRotation(), kSpinSeconds)
+  TweenRotationBy(disc, turns * 360 - angle - disc.LocalRotation(), kSpinSeconds)
       .SetEase(Ease::OutCubic)
-      .OnComplete(this, [this, &wheel, target] { StartTask(GetReward(&wheel, target)); });
+      .OnComplete(this, [this] { StartTask(GetReward()); });
 }
 
-Task UILucky::GetReward(LuckyWheel* wheel, int target) {
-  m_lastLuckyItem = wheel->cells[target];
+Task UILucky::GetReward() {
   SetShown(m_lastLuckyItem->m_bg, true);
-  SetShown(wheel->confetti, true);
+  SetShown(m_spinning->confetti, true);
+  if (DICT_ITEMS::Para().Contains(m_lastLuckyItem->rewardID)) co_await WaitForSeconds(kPauseBeforeItem);
+  GrantPrize();
+}
 
-  const int id = m_lastLuckyItem->rewardID;
-  const int count = m_lastLuckyItem->rewardCount;
-  const bool isItem = DICT_ITEMS::Para().Contains(id);
-  if (isItem) co_await WaitForSeconds(kPauseBeforeItem);
+// The cool-down has begun already, so a spin that is cut short must still pay.
+void UILucky::OnApplicationQuit() {
+  if (!m_spinning) return;
+  GrantPrize();
+  GameSaver::Save();
+}
 
+void UILucky::GrantPrize() {
+  const LuckyWheel& wheel = *m_spinning;
+  const UILuckyItem& won = *m_lastLuckyItem;
   // First, so that no faulty prize can leave the player without a way out.
-  SetSpinning(false);
-  if (isItem) {
-    GrantItem(id, count);
-  } else {
-    RefreshButtons();
-    if (DICT_SNAKE::Para().Contains(id)) GrantSkin(*wheel, *m_lastLuckyItem);
-  }
+  SetSpinning(nullptr);
+  if (DICT_ITEMS::Para().Contains(won.rewardID)) return GrantItem(won.rewardID, won.rewardCount);
+  RefreshButtons();
+  if (DICT_SNAKE::Para().Contains(won.rewardID)) GrantSkin(wheel, won);
 }
 
 void UILucky::GrantSkin(const LuckyWheel& spun, const UILuckyItem& won) {
@@ -236,8 +248,9 @@ void UILucky::GrantSkin(const LuckyWheel& spun, const UILuckyItem& won) {
   GameSaver::Save();
 }
 
-void UILucky::SetSpinning(bool spinning) {
+void UILucky::SetSpinning(const LuckyWheel* wheel) {
+  m_spinning = wheel;
   for (const auto& button : {m_freeWheel.spinBtn, m_ADWheel.spinBtn, m_closeBtn, m_popupOpenBtn}) {
-    button->SetInteractable(!spinning);
+    button->SetInteractable(wheel == nullptr);
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "data/lottery_tables.h"
 #include "engine/scene/task.h"
 #include "ui/panel/ui_base_item.h"
@@ -73,6 +75,7 @@ class UILucky final : public UIBasePanel {
 
   void Start() override;
   void Update() override;
+  void OnApplicationQuit() override;
 
  private:
   std::array<LuckyWheel*, 2> Wheels() { return {&m_freeWheel, &m_ADWheel}; }
@@ -84,11 +87,15 @@ class UILucky final : public UIBasePanel {
   void RefreshButtons();
   void PopupOpen();
 
-  void StartRotate(LuckyWheel& wheel);
-  void DoRotate(LuckyWheel& wheel, int target);
-  Task GetReward(LuckyWheel* wheel, int target);
+  void StartRotate(const LuckyWheel& wheel);
+  void DoRotate();
+  Task GetReward();
+  void GrantPrize();
   void GrantSkin(const LuckyWheel& spun, const UILuckyItem& won);
-  void SetSpinning(bool spinning);
+  void SetSpinning(const LuckyWheel* wheel);
 
+  /// The wheel whose prize is still to be granted, if any.
+  const LuckyWheel* m_spinning = nullptr;
+  /// The slot on which the latest spin lands.
   Handle<UILuckyItem> m_lastLuckyItem;
 };

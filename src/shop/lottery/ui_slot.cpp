@@ -104,26 +104,38 @@ void UISlot::SpinForCoins() {
 }
 
 void UISlot::StartRollSlot(bool isFree) {
+  // A video that was slow to appear can pay during another spin.
+  if (m_spin) Claim();
   List<int> symbols;
-  const int resultId = Slot().RandomRollReward(symbols);
+  SetSpin(Spin{Slot().RandomRollReward(symbols), isFree});
   SetShown(goFinger, false);
   StopTasks();
-  StartTask(DoingSlot(resultId, std::move(symbols), isFree));
+  StartTask(DoingSlot(std::move(symbols)));
 }
 
-Task UISlot::DoingSlot(int resultId, List<int> symbols, bool isFree) {
+Task UISlot::DoingSlot(List<int> symbols) {
   for (int i = 0; i < sollerLst.Count(); ++i) sollerLst[i]->StartRoll(symbols[i], kFirstReelLoops + i);
-  SetSpinning(true);
   txtMessage->SetText("Good luck!");
   co_await WaitUntil([this] { return std::ranges::none_of(sollerLst, &UISlotRoller::IsRolling); });
   co_await NextFrame();
+  if (m_spin->resultId != GameConsts::Slot_NoneID) ShowWin(symbols);
+  Claim();
+}
 
-  SetSpinning(false);
-  const int count = PrizeCount(DICT_SLOTS_REWARD::Para()[resultId]);
+// A spin that is cut short has been paid for, and must not be drawn again either.
+void UISlot::OnApplicationQuit() {
+  if (!m_spin) return;
+  Claim();
+  GameSaver::Save();
+}
+
+void UISlot::Claim() {
+  const Spin spin = *m_spin;
+  SetSpin(std::nullopt);
+  const int count = PrizeCount(DICT_SLOTS_REWARD::Para()[spin.resultId]);
   txtMessage->SetText(count > 0 ? fmt::format("You win {}!", count) : "No luck this time");
-  if (resultId != GameConsts::Slot_NoneID) ShowWin(symbols);
   AnalyticsSDKManager::Instance()->SlotsSpin(fmt::format("coins_{}", count));
-  Raise(EEventType::Logic_Slot_Claim, resultId, isFree);
+  Raise(EEventType::Logic_Slot_Claim, spin.resultId, spin.isFree);
 }
 
 void UISlot::ShowWin(const List<int>& symbols) {
@@ -133,8 +145,9 @@ void UISlot::ShowWin(const List<int>& symbols) {
                                              GameConsts::Coin, true);
 }
 
-void UISlot::SetSpinning(bool spinning) {
-  for (const auto& button : {btnStart, btnCoin, btnADS, btnClose}) button->SetInteractable(!spinning);
+void UISlot::SetSpin(std::optional<Spin> spin) {
+  m_spin = spin;
+  for (const auto& button : {btnStart, btnCoin, btnADS, btnClose}) button->SetInteractable(!spin);
 }
 
 void UISlotInformation::Start() {

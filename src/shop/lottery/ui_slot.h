@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/task.h"
 #include "ui/panel/ui_base_item.h"
 #include "ui/panel/ui_base_panel.h"
@@ -53,16 +55,27 @@ class UISlot final : public UIBasePanel {
 
   void Start() override;
   void Update() override;
+  void OnApplicationQuit() override;
 
  private:
+  struct Spin {
+    /// A SLOTS_REWARD row.
+    int resultId;
+    bool isFree;
+  };
+
   void OnShowed(const IEvent& evt) override;
   void WireButtons();
   void RefreshCD();
   void SpinForCoins();
   void StartRollSlot(bool isFree);
-  Task DoingSlot(int resultId, List<int> symbols, bool isFree);
+  Task DoingSlot(List<int> symbols);
   void ShowWin(const List<int>& symbols);
-  void SetSpinning(bool spinning);
+  void Claim();
+  void SetSpin(std::optional<Spin> spin);
+
+  /// The spin that has not been claimed yet.
+  std::optional<Spin> m_spin;
 };
 
 /// Every result of the slot machine with its chance.
