@@ -33,6 +33,7 @@ class Camera final : public Component {
   LayerMask Layers() const { return m_layers; }
   void SetLayers(LayerMask layers) { m_layers = layers; }
   /// The part of the screen or the target that it fills, in fractions.
+  const Bounds& Viewport() const { return m_viewport; }
   void SetViewport(const Bounds& viewport) { m_viewport = viewport; }
   void SetClearColor(const Color& color) { m_clearColor = color; }
   /// Cameras of greater depth draw later.

@@ -1,5 +1,6 @@
 #include "state/house/obj_house.h"
 
+#include "state/obj_player.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
 #include "framework/save/game_saver.h"
@@ -62,3 +63,5 @@ void ObjHouse::RoomUnlock(const IEvent& evt) {
   GameSaver::Save();
   Raise(EEventType::Logic_RoomUnlockFinished);
 }
+
+ObjHouse& PlayerHouse() { return *GameSaver::Record().house; }

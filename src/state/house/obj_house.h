@@ -37,3 +37,5 @@ struct ObjHouse : ObjBase {
   void LevelUp();
   void RoomUnlock(const IEvent& evt);
 };
+
+ObjHouse& PlayerHouse();

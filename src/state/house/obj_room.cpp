@@ -34,6 +34,10 @@ int ObjRoom::UnlockedDecorationCount() const {
   return static_cast<int>(std::ranges::count_if(decorations, &ObjRoomDecoration::IsBought));
 }
 
+float ObjRoom::Progress() const {
+  return static_cast<float>(UnlockedDecorationCount()) / static_cast<float>(std::max(decorations.Count(), 1));
+}
+
 int ObjRoom::GetUnlockableDecorationCount() const {
   return static_cast<int>(std::ranges::count_if(decorations, [](const auto& decoration) {
     return decoration->state == RoomDecorationState::Unlockable && decoration->CanUnlock();

@@ -22,6 +22,8 @@ struct ObjRoom : ObjBase {
   /// How many decorations are bought.
   int UnlockedDecorationCount() const;
   bool IsAllDecorationUnlocked() const { return UnlockedDecorationCount() >= decorations.Count(); }
+  /// The share that is bought, from 0 to 1.
+  float Progress() const;
   /// How many are for sale at a price that the player can pay.
   int GetUnlockableDecorationCount() const;
 
