@@ -1,5 +1,6 @@
 #include "scenes/game_ui_scene.h"
 
+#include "engine/app/app.h"
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 
@@ -30,6 +31,7 @@ void BuildGameUI(SceneObject& scene) {
   BuildRacePasses(ui);
 
   // The room
+  BuildRoom(ui);
 
   // During a match
   BuildHud(ui);
@@ -48,6 +50,8 @@ void BuildGameUI(SceneObject& scene) {
 
   // The tutorial takes over from a hub that has started.
   BuildTutorial(ui);
+
+  if (App::Options().debug) BuildDebugPanel(ui);
 
   // The effects need every coin counter.
   BuildEffects(ui);

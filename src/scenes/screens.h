@@ -31,6 +31,7 @@ void BuildZooRace(GameUI& ui);
 void BuildRacePasses(GameUI& ui);
 
 // room/
+void BuildRoom(GameUI& ui);
 
 // hud/
 void BuildHud(GameUI& ui);
@@ -47,6 +48,9 @@ void BuildDailyVideos(GameUI& ui);
 
 // hub/
 void BuildHub(GameUI& ui);
+
+// debug/
+void BuildDebugPanel(GameUI& ui);
 
 // effects/
 void BuildEffects(GameUI& ui);

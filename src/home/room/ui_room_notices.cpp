@@ -4,7 +4,8 @@
 
 void UILock::Start() {
   Listen(EEventType::Logic_Show_UILock, this, &UIBasePanel::Show);
-  OnTap(m_closeButton, this, [this] { Hide(); }, kSoftTapSound);
+  OnTap(
+      m_closeButton, this, [this] { Hide(); }, kSoftTapSound);
   OnTap(m_returnPlaying, this, &UILock::ReturnPlaying, kSoftTapSound);
 }
 

@@ -1,10 +1,10 @@
 #include "state/house/obj_house.h"
 
-#include "state/obj_player.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
 #include "framework/save/game_saver.h"
 #include "state/inventory/obj_item.h"
+#include "state/obj_player.h"
 
 void ObjHouse::Init() {
   Listen(EEventType::Logic_AddItem, this, &ObjHouse::ExpAdd);

@@ -18,7 +18,8 @@ void AddLeagueScore(int score) { GameSaver::Record().rankingChart->player->AddSc
 
 void ShowOffBoosts() {
   FoodSpawner::Instance()->GeneratePropNearSnake();
-  for (const int item : {GameConsts::PropVisibilityItemID, GameConsts::PropMobilityItemID, GameConsts::PropMagnetItemID}) {
+  for (const int item :
+       {GameConsts::PropVisibilityItemID, GameConsts::PropMobilityItemID, GameConsts::PropMagnetItemID}) {
     PlayerBag().Item(item).Add(1);
   }
   Raise(EEventType::Logic_Prop_RefreshHud);

@@ -75,7 +75,8 @@ void UIRoomReward::ClaimChest() {
 void UIRewardTips::Start() {
   Listen(EEventType::Logic_Show_UIRewardTips, this, &UIBasePanel::Show);
   Listen(EEventType::Logic_Hide_UIRewardTips, this, &UIBasePanel::Hide);
-  OnTap(m_closeBtn, this, [this] { Hide(); }, kSoftTapSound);
+  OnTap(
+      m_closeBtn, this, [this] { Hide(); }, kSoftTapSound);
 }
 
 void UIRewardTips::OnShowed(const IEvent& /*evt*/) {

@@ -1,0 +1,7 @@
+#pragma once
+
+class SceneObject;
+class UIFlyingObjects;
+
+/// A tuned burst that fills `parent`, ready for one `Play`. Its positions count from the parent's centre.
+UIFlyingObjects& AddCurrencyBurst(SceneObject& parent);
