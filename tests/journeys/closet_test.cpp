@@ -2,6 +2,7 @@
 #include "arena/player/snake_player.h"
 #include "arena/world/background.h"
 #include "engine/scene/scenes.h"
+#include "framework/events/events.h"
 #include "journeys/shopping_test.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
@@ -94,6 +95,20 @@ TEST_F(ClosetTest, AVideoRentsASkinUntilItsTimeIsUp) {
   EXPECT_EQ(TextAt("Stage/Name"), "Sprout");
   Select(kBumble);
   EXPECT_EQ(TextAt("Stage/Actions/Video"), "1");
+}
+
+TEST_F(ClosetTest, ARentalThatTheHubFindsEndedIsOffTheSnakeInTheNextMatch) {
+  Launch(1, [] {
+    PlayerSkins().RentItem(kBumble, 60);
+    PlayerSkins().UseItem(kBumble);
+  });
+  ASSERT_EQ(SkinInMatch(), kBumble);
+  Game().MoveClock(60);
+  Raise(EEventType::Logic_SkinCountRefresh);
+  ASSERT_FALSE(PlayerSkins().IsWatchAdItem(kBumble));
+
+  StartMatch();
+  EXPECT_EQ(SkinInMatch(), GameConsts::DefaultSkinID);
 }
 
 TEST_F(ClosetTest, ARentalThatRunsOutWhileSelectedCannotBeWorn) {

@@ -64,6 +64,33 @@ TEST_F(ShopTest, RemovingAdsLastsThroughVideosAndLaunches) {
   EXPECT_TRUE(Record().shop->shopSpecialofferPack->IsAllFinish());
 }
 
+TEST_F(ShopTest, EachKindOfOfferTakesOnlyItsOwnWaysOfPaying) {
+  using Pay = ShopBuyType;
+  Launch();
+  PlayerBag().Item(kCoin).Add(10);
+
+  const List<std::pair<ShopType, List<Pay>>> kinds{
+      {ShopType::Coin, {Pay::AD, Pay::IAP}},
+      {ShopType::Discount, {Pay::AD, Pay::IAP}},
+      {ShopType::Diamond, {Pay::IAP}},
+      {ShopType::SpecialofferPack, {Pay::IAP}},
+      {ShopType::ClearanceGift, {Pay::IAP}},
+      {ShopType::WeekGift, {Pay::IAP}},
+      {ShopType::Daily, {Pay::Free, Pay::Coin, Pay::Diamond}},
+      {ShopType::Energy, {Pay::Free, Pay::AD, Pay::Diamond}},
+      {ShopType::PharaohTreasure, {Pay::Free, Pay::AD, Pay::IAP}},
+      {ShopType::ManorPass, {Pay::Free, Pay::AD, Pay::IAP}},
+  };
+  for (const auto& [kind, ways] : kinds) {
+    ObjShopItem offer(1, kind);
+    offer.price = {{kCoin, 10}};
+    for (const Pay way : {Pay::None, Pay::Free, Pay::AD, Pay::Coin, Pay::Diamond, Pay::IAP}) {
+      offer.buyType = way;
+      EXPECT_EQ(offer.CanBuy(), ways.Contains(way)) << static_cast<int>(kind) << " by " << static_cast<int>(way);
+    }
+  }
+}
+
 TEST_F(ShopTest, APromotionNeedsItsPriceAndStopsAtItsLimit) {
   const auto offer = [](int id, int slot) {
     return SHOP_PROMOTION_DATA{.ID = id,

@@ -46,7 +46,7 @@ void ApplovinManager::Start() {
                     "Loading Interstitial Ad not ready", ApplovinSetting::AndroidInterstitialAdUnit()};
   m_rewarded = {AdKind::Rewarded, AdFormat::AdFormat_RewardedVideo, "Rewarded ad", "Loading rewarded ad",
                 ApplovinSetting::AndroidRewardedVideoAdUnit()};
-  m_bannerAdUnitId = ApplovinSetting::AndroidBannerAdUnit();
+  bannerAdUnitId = ApplovinSetting::AndroidBannerAdUnit();
 
   Network().SetPrivacy({.hasUserConsent = true, .isAgeRestricted = false, .doNotSell = true});
   Network().SetUserId(GenerateUserID());
@@ -119,7 +119,7 @@ void ApplovinManager::ServeInterstitial(const Action& onStart, const Action& onF
     return;
   }
   RunIfGiven(onStart);
-  m_pendingFinishes.push_back(onFinish);
+  OnFinishAdEventHandler.push_back(onFinish);
   Network().Show(AdKind::Interstitial, m_interstitial.adUnitId);
   Log::Info("Showing Interstitial Ad not ready");
   Analytics().AdShowStart(m_interstitial.reportName);
@@ -134,8 +134,8 @@ void ApplovinManager::ServeRewardedAd(const Action& onStart, const Action& onFin
     return;
   }
   RunIfGiven(onStart);
-  m_pendingFinishes.push_back(onFinish);
-  m_pendingSuccess = onSuccess;
+  OnFinishAdEventHandler.push_back(onFinish);
+  OnFinishRewardedVideoWithSuccessEventHandler = onSuccess;
   Log::Info("Showing rewarded ad");
   Network().Show(AdKind::Rewarded, m_rewarded.adUnitId);
 }
@@ -148,25 +148,25 @@ void ApplovinManager::OnInterstitialHidden(const AdInfo& ad) {
   ReportStep("Interstitial dismissed", AdFuncName::AdFuncName_AdClosed, ad);
   RunPendingFinishes();
   SetInterstitialTimer(RemoteConfigValues::COOLDOWN_BETWEEN_INTS());
-  Load(m_interstitial);
+  LoadInterstitial();
 }
 
 void ApplovinManager::OnRewardReceived(const AdInfo& ad) {
   ReportStep("Rewarded ad received reward", AdFuncName::AdFuncName_AdRewardSuccess, ad);
-  RunIfGiven(std::exchange(m_pendingSuccess, {}));
+  RunIfGiven(std::exchange(OnFinishRewardedVideoWithSuccessEventHandler, {}));
   Raise(EEventType::Logic_ADRewards_Claim);
 }
 
 void ApplovinManager::OnRewardedHidden(const AdInfo& ad) {
   ReportStep("Rewarded ad dismissed", AdFuncName::AdFuncName_AdClosed, ad);
-  Load(m_rewarded);
+  LoadRewardedAd();
   RunPendingFinishes();
   SetInterstitialTimer(RemoteConfigValues::COOLDOWN_AFTER_RVS() + RemoteConfigValues::COOLDOWN_BETWEEN_INTS());
 }
 
 void ApplovinManager::RunPendingFinishes() {
   // Taken out first, since one of them may ask for the next ad.
-  for (const Action& finish : std::exchange(m_pendingFinishes, {})) RunIfGiven(finish);
+  for (const Action& finish : std::exchange(OnFinishAdEventHandler, {})) RunIfGiven(finish);
 }
 
 void ApplovinManager::InitializeBannerAds() {
@@ -178,12 +178,12 @@ void ApplovinManager::InitializeBannerAds() {
   });
   on.clicked.Add(this, [] { Log::Info("Banner ad clicked"); });
   on.revenuePaid.Add(this, [](const AdInfo& ad) { TrackAdRevenue("Banner ad", ad); });
-  if (!m_bannerAdUnitId.empty()) Network().CreateBanner(m_bannerAdUnitId, Color::Black());
+  if (!bannerAdUnitId.empty()) Network().CreateBanner(bannerAdUnitId, Color::Black());
 }
 
 void ApplovinManager::ServeBanner(bool shown) {
   if (shown == IsBannerActive()) return;
-  Network().SetBannerShown(m_bannerAdUnitId, shown);
+  Network().SetBannerShown(bannerAdUnitId, shown);
   SetIsBannerActive(shown);
   if (shown) Analytics().AdShowStart(AdFormat::AdFormat_Banner);
 }

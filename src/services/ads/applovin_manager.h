@@ -30,6 +30,8 @@ class ApplovinManager final : public AdvertisementManager {
   void OnSdkInitialized();
   void SetUp(Format& format);
   void Load(const Format& format);
+  void LoadInterstitial() { Load(m_interstitial); }
+  void LoadRewardedAd() { Load(m_rewarded); }
   void OnLoaded(Format& format, const AdInfo& ad);
   void OnLoadFailed(Format& format, const AdErrorInfo& error);
   void OnDisplayFailed(const Format& format, const AdErrorInfo& error);
@@ -47,8 +49,8 @@ class ApplovinManager final : public AdvertisementManager {
 
   Format m_interstitial{AdKind::Interstitial};
   Format m_rewarded{AdKind::Rewarded};
-  std::string m_bannerAdUnitId;
+  std::string bannerAdUnitId;
   /// Shared by both formats: what a failed display leaves here runs when the next ad closes.
-  std::vector<Action> m_pendingFinishes;
-  Action m_pendingSuccess;
+  std::vector<Action> OnFinishAdEventHandler;
+  Action OnFinishRewardedVideoWithSuccessEventHandler;
 };

@@ -18,7 +18,7 @@ void CheckInternet::Start() {
 
 void CheckInternet::CheckNetwork() {
   const bool isOffline = App::Get<NetworkProbe>().Current() == Reachability::NotReachable;
-  if (std::exchange(m_isNetFail, isOffline) == isOffline) return;
+  if (std::exchange(isNetFail, isOffline) == isOffline) return;
 
   if (isOffline) {
     AnalyticsSDKManager::Instance()->NetFailShow();

@@ -20,5 +20,5 @@ class CheckInternet final : public Component {
  private:
   void SetBlocking(bool blocking);
 
-  bool m_isNetFail = false;
+  bool isNetFail = false;
 };

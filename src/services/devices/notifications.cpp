@@ -9,41 +9,41 @@ constexpr auto kTag = "[DovelSDK] [Notifications]";
 
 }  // namespace
 
-void Notifications::Awake() { m_manager = Object().Find<NotificationCenter>(); }
+void Notifications::Awake() { manager = Object().Find<NotificationCenter>(); }
 
 void Notifications::OnEnable() {
-  if (!m_manager) return;
-  m_manager->delivered.Add(this, [this](const Notification& shown) { StartTask(AnnounceDelivery(shown.id)); });
-  m_manager->expired.Add(this, [](const Notification& missed) {
+  if (!manager) return;
+  manager->delivered.Add(this, [this](const Notification& shown) { StartTask(AnnounceDelivery(shown.id)); });
+  manager->expired.Add(this, [](const Notification& missed) {
     QueueEvent(fmt::format("{} Notification with title \"{}\" expired and was not displayed.", kTag, missed.title));
   });
 }
 
 void Notifications::OnDisable() {
-  if (!m_manager) return;
-  m_manager->delivered.Remove(this);
-  m_manager->expired.Remove(this);
+  if (!manager) return;
+  manager->delivered.Remove(this);
+  manager->expired.Remove(this);
 }
 
 void Notifications::Start() {
-  if (m_manager) StartTask(m_manager->Initialize({Channel_1, "Default Game Channel", "Generic notifications"}));
+  if (manager) StartTask(manager->Initialize({Channel_1, "Default Game Channel", "Generic notifications"}));
 }
 
 void Notifications::Clear() {
-  if (!m_manager || !m_manager->IsInitialized()) return;
+  if (!manager || !manager->IsInitialized()) return;
   Log::Info("{} clear", kTag);
-  m_manager->CancelAll();
+  manager->CancelAll();
 }
 
 void Notifications::SendNotification(std::string title, std::string body, DateTime deliveryTime, bool reschedule,
                                      std::string channelId, std::optional<int> badgeNumber, std::string smallIcon,
                                      std::string largeIcon) {
-  const std::optional<Notification> blank = m_manager ? m_manager->Create() : std::nullopt;
+  const std::optional<Notification> blank = manager ? manager->Create() : std::nullopt;
   if (!blank) return;
   if (channelId.empty()) channelId = Channel_1;
-  m_manager->Schedule({blank->id, std::move(title), std::move(body), deliveryTime, std::move(channelId), badgeNumber,
-                       std::move(smallIcon), std::move(largeIcon)},
-                      reschedule);
+  manager->Schedule({blank->id, std::move(title), std::move(body), deliveryTime, std::move(channelId), badgeNumber,
+                     std::move(smallIcon), std::move(largeIcon)},
+                    reschedule);
   QueueEvent(fmt::format("Queued event with ID \"{}\" at time {}", blank->id, deliveryTime.ToIsoText()));
 }
 

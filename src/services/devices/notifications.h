@@ -24,5 +24,5 @@ class Notifications final : public TL::MonoSingleton<Notifications> {
  private:
   Task AnnounceDelivery(int id);
 
-  Handle<NotificationCenter> m_manager;
+  Handle<NotificationCenter> manager;
 };

@@ -7,6 +7,7 @@
 #include "framework/log/debugger.h"
 #include "framework/timer/timer.h"
 #include "services/analytics/analytics_sdk_manager.h"
+#include "services/analytics/vocabulary.h"
 #include "state/inventory/obj_bag.h"
 #include "state/inventory/rewards_manager.h"
 #include "state/obj_player.h"
@@ -197,11 +198,11 @@ void ObjActivityZooRace::BuyPassportFinish(const IEvent& evt) {
   if (packId == GameConsts::GoldenPassportID) {
     goldenPassport = true;
     RewardsManager::ShowPopups(GrantPass(packId));
-    AnalyticsSDKManager::Instance()->PassBuy("golden");
+    AnalyticsSDKManager::Instance()->PassBuy(HomeType::Golden);
   } else if (packId == GameConsts::SilverPassportID) {
     silverPassport = true;
     const ItemCountsQueue goods = GrantPass(packId);
-    AnalyticsSDKManager::Instance()->PassBuy("sliver");
+    AnalyticsSDKManager::Instance()->PassBuy(HomeType::Sliver);
     RewardsManager::ShowPopups(goods);
   }
   Raise(EEventType::Logic_Refresh_UIPass);

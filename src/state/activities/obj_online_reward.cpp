@@ -29,7 +29,7 @@ void ObjOnlineReward::Init() {
   Listen(EEventType::Logic_OnlineReward_Open, this, &ObjOnlineReward::OpenBox);
   Listen(EEventType::Logic_OnlineReward_DailyRefresh, this, &ObjOnlineReward::OnlineRewardDailyRefresh);
   if (!boxAvailable && m_rewardID > 0) StartRemainderTimer();
-  StartTicking(kDateTimer, WhileAlive(this, &ObjOnlineReward::CheckDate));
+  StartDateTimer();
 }
 
 void ObjOnlineReward::StartActivity() {
@@ -69,6 +69,8 @@ void ObjOnlineReward::OpenBox() {
   m_rewardID = 0;
   Raise(EEventType::Logic_OnlineReward_Inactive);
 }
+
+void ObjOnlineReward::StartDateTimer() { StartTicking(kDateTimer, WhileAlive(this, &ObjOnlineReward::CheckDate)); }
 
 void ObjOnlineReward::CheckDate() const {
   if (MidnightsSince(m_lastStartTime) > 0) Raise(EEventType::Logic_OnlineReward_DailyRefresh);

@@ -31,6 +31,7 @@ struct ObjOnlineReward : ObjBase {
   void CountDown();
   void ActivateBox();
   void OpenBox();
+  void StartDateTimer();
   void CheckDate() const;
   void OnlineRewardDailyRefresh();
 };

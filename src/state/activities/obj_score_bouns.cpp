@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "framework/events/events.h"
 #include "services/analytics/analytics_sdk_manager.h"
+#include "services/analytics/vocabulary.h"
 #include "state/inventory/obj_bag.h"
 #include "state/progress/obj_system_unlock.h"
 #include "state/row_chain.h"
@@ -68,7 +69,7 @@ void ObjScoreBouns::DoLevelUp(const IEvent& evt) {
   level = next->ID;
   if (level == GameConsts::ScoreBouns_FirstID) StartScoreBouns();
   Raise(EEventType::Logic_ScoreBouns_OnLevelUp);
-  AnalyticsSDKManager::Instance()->ScoreBonus(byVideo ? "video" : "coin");
+  AnalyticsSDKManager::Instance()->ScoreBonus(byVideo ? HomeType::Video : HomeType::Coin);
 }
 
 void ObjScoreBouns::StartScoreBouns() {

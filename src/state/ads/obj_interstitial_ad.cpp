@@ -11,21 +11,21 @@
 
 namespace {
 
-constexpr const char* kTryTimer = "InterstitalTryTimer";
-constexpr const char* kCoolDownTimer = "InterstitalCDTimer";
+constexpr const char* InterstitalTryTimer = "InterstitalTryTimer";
+constexpr const char* InterstitalCDTimer = "InterstitalCDTimer";
 constexpr float kRetrySeconds = 0.5F;
 
 /// The root objects of the panels that hold interstitials back while they are open.
-constexpr std::array<std::string_view, 5> kQuietPanels{"ShopPopUp", "SnakesSkinShop_Menu", "Result", "LuckySpinPopup",
-                                                       "SlotsPopup"};
+constexpr std::array<std::string_view, 5> m_ignoreInterstitialView{"ShopPopUp", "SnakesSkinShop_Menu", "Result",
+                                                                   "LuckySpinPopup", "SlotsPopup"};
 
 bool IsOfQuietPanel(const IEvent& evt) {
-  return std::ranges::find(kQuietPanels, evt.GetParam1<std::string>()) != kQuietPanels.end();
+  return std::ranges::find(m_ignoreInterstitialView, evt.GetParam1<std::string>()) != m_ignoreInterstitialView.end();
 }
 
 void StopTimers() {
-  TL::Timer::Kill(kTryTimer);
-  TL::Timer::Kill(kCoolDownTimer);
+  TL::Timer::Kill(InterstitalTryTimer);
+  TL::Timer::Kill(InterstitalCDTimer);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ObjInterstitialAD::StartIntertitalCDTimer(float seconds) {
   if (m_status == InterstitialStatus::Close) return;
   StopTimers();
   m_status = InterstitialStatus::CD;
-  TL::Timer::Start(seconds, WhileAlive(this, &ObjInterstitialAD::EndCoolDown)).SetId(kCoolDownTimer);
+  TL::Timer::Start(seconds, WhileAlive(this, &ObjInterstitialAD::EndCoolDown)).SetId(InterstitalCDTimer);
 }
 
 void ObjInterstitialAD::TriggerBuyNoInterstital() {
@@ -98,7 +98,7 @@ void ObjInterstitialAD::TriggerRestartIntertitalCD() {
 
 void ObjInterstitialAD::StartPlayIntertitalTimer() {
   StopTimers();
-  TL::Timer::Start(kRetrySeconds, WhileAlive(this, [this] { PlayIntertitalADS(false); })).SetId(kTryTimer);
+  TL::Timer::Start(kRetrySeconds, WhileAlive(this, [this] { PlayIntertitalADS(false); })).SetId(InterstitalTryTimer);
 }
 
 void ObjInterstitialAD::EndCoolDown() {

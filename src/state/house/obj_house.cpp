@@ -10,7 +10,7 @@ void ObjHouse::Init() {
   Listen(EEventType::Logic_AddItem, this, &ObjHouse::ExpAdd);
   Listen(EEventType::Logic_LevelUp, this, &ObjHouse::LevelUp);
   Listen(EEventType::Logic_RoomUnlock, this, &ObjHouse::RoomUnlock);
-  for (const auto& row : DICT_AREA_ROOM::Para()) FindOrAddEntry(rooms, &ObjRoom::id, row.ID).Init();
+  for (const auto& row : DICT_AREA_ROOM::Para()) CreateRoom(row.ID);
 
   if (currentRoom) {
     currentRoom = FindEntry(rooms, &ObjRoom::id, GetLatestUnlockRoomId());
@@ -19,6 +19,8 @@ void ObjHouse::Init() {
     currentRoom->state = RoomState::Unlock;
   }
 }
+
+void ObjHouse::CreateRoom(int id) { FindOrAddEntry(rooms, &ObjRoom::id, id).Init(); }
 
 ObjRoom* ObjHouse::GetRoom(int id) const { return FindEntry(rooms, &ObjRoom::id, id).get(); }
 

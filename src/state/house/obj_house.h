@@ -7,6 +7,8 @@
 struct ObjHouse : ObjBase {
   void Init();
 
+  /// Finds or appends the room, and starts it.
+  void CreateRoom(int id);
   ObjRoom* GetRoom(int id) const;
   ObjRoom& Room(int id) const { return RequireEntry(GetRoom(id), id); }
   /// The room before the first locked one; null when there is none.

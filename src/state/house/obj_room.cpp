@@ -11,10 +11,14 @@ bool IsStartDecoration(const ObjRoomDecoration& decoration) { return decoration.
 
 void ObjRoom::Init() {
   Listen(EEventType::Logic_RoomDecorationUnlockFinished, this, &ObjRoom::UnlockDecoration);
-  rewards = RewardsManager::AllocationItems(Row().REWARD_ITEMS);
-  for (const int decorationId : Row().DECORATIONS) {
-    FindOrAddEntry(decorations, &ObjRoomDecoration::id, decorationId, id).Init();
-  }
+  AllocationRewards();
+  for (const int decorationId : Row().DECORATIONS) CreateDecoration(decorationId);
+}
+
+void ObjRoom::AllocationRewards() { rewards = RewardsManager::AllocationItems(Row().REWARD_ITEMS); }
+
+void ObjRoom::CreateDecoration(int decorationId) {
+  FindOrAddEntry(decorations, &ObjRoomDecoration::id, decorationId, id).Init();
 }
 
 const AREA_ROOM_DATA& ObjRoom::Row() const { return DICT_AREA_ROOM::Para()[id]; }

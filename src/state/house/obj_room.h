@@ -41,6 +41,8 @@ struct ObjRoom : ObjBase {
   }
 
  private:
+  void AllocationRewards();
+  void CreateDecoration(int decorationId);
   void UnlockDecoration(const IEvent& evt);
   void PutOnSale(int decorationId);
 };

@@ -87,9 +87,13 @@ void ObjBag::ShowEnergyReward() {
   if (CanRefresh()) Raise(EEventType::Logic_Show_UIEnergyReward);
 }
 
-void ObjBag::AddReward(int id, int count, bool isFirst) {
+void ObjBag::CreateRewardItem(int id, int count, bool isFirst) {
   auto reward = std::make_shared<ObjItem>(id, count);
   rewardItems.insert(isFirst ? rewardItems.begin() : rewardItems.end(), std::move(reward));
+}
+
+void ObjBag::AddReward(int id, int count, bool isFirst) {
+  CreateRewardItem(id, count, isFirst);
   Raise(EEventType::Logic_Refresh_UIRewardBag);
 }
 
@@ -99,11 +103,13 @@ ObjItem* ObjBag::GetFirstItemFromReward() const { return rewardItems.empty() ? n
 
 void ObjBag::RemoveReward(int id) { TakeOne(rewardItems, id); }
 
+void ObjBag::CreateStorageItem(int id) { storageItems.push_back(std::make_shared<ObjItem>(id, 1)); }
+
 void ObjBag::Storage(int id) {
   if (ObjItem* stored = GetItemFromStorage(id)) {
     stored->Add(1);
   } else {
-    storageItems.push_back(std::make_shared<ObjItem>(id, 1));
+    CreateStorageItem(id);
   }
   Raise(EEventType::Logic_Refresh_UIStorage);
 }

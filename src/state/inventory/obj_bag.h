@@ -70,6 +70,8 @@ struct ObjBag : ObjBase {
 
  private:
   void ShowEnergyReward();
+  void CreateRewardItem(int id, int count, bool isFirst);
+  void CreateStorageItem(int id);
 };
 
 /// The player's inventory: `PlayerBag().Count(GameConsts::Coin)`.

@@ -4,6 +4,7 @@
 #include "data/snake_tables.h"
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
+#include "services/analytics/vocabulary.h"
 
 namespace {
 
@@ -21,31 +22,33 @@ std::string Unknown(int id) { return "unknow_" + ToText(id); }
 }  // namespace
 
 const GameConsts2TrackConsts::Names GameConsts2TrackConsts::GameModeID2Track{
-    {GameConsts::GameModeInfinityID, "endless"}, {GameConsts::GameModeTimeID, "timelimited"},
-    {GameConsts::GameModeTeamID, "team"},        {GameConsts::GameModeSpeedID, "speed"},
-    {GameConsts::GameModeRankingID, "ranking"},  {GameConsts::GameModeActivityID, "zoo"},
+    {GameConsts::GameModeInfinityID, GameType::Endless}, {GameConsts::GameModeTimeID, GameType::TimeLimited},
+    {GameConsts::GameModeTeamID, GameType::Team},        {GameConsts::GameModeSpeedID, GameType::Speed},
+    {GameConsts::GameModeRankingID, GameType::Ranking},  {GameConsts::GameModeActivityID, GameType::Zoo},
 };
 
 const GameConsts2TrackConsts::Names GameConsts2TrackConsts::GameItem2Track{
-    {GameConsts::Coin, "coin"},
-    {GameConsts::PropVisibilityItemID, "prop_vision"},
-    {GameConsts::PropMobilityItemID, "prop_mobility"},
-    {GameConsts::PropMagnetItemID, "prop_magnet"},
-    {GameConsts::PropAccelerateItemID, "prop_speed"},
-    {GameConsts::PropMultiplierItemID, "prop_5x"},
-    {GameConsts::RespawnCardID, "prop_relife"},
+    {GameConsts::Coin, ItemType::Coin},
+    {GameConsts::PropVisibilityItemID, ItemType::PropVision},
+    {GameConsts::PropMobilityItemID, ItemType::PropMobility},
+    {GameConsts::PropMagnetItemID, ItemType::PropMagnet},
+    {GameConsts::PropAccelerateItemID, ItemType::PropSpeed},
+    {GameConsts::PropMultiplierItemID, ItemType::PropScore5x},
+    {GameConsts::RespawnCardID, ItemType::PropRelife},
 };
 
 const GameConsts2TrackConsts::Names GameConsts2TrackConsts::GameSkill2Track{
-    {GameConsts::PropVisibilityID, "vision"}, {GameConsts::PropMobilityID, "mobility"},
-    {GameConsts::PropMagnetID, "magnet"},     {GameConsts::PropAccelerateID, "speed"},
-    {GameConsts::PropMultiplierID, "5x"},
+    {GameConsts::PropVisibilityID, SkillType::Vision},  {GameConsts::PropMobilityID, SkillType::Mobility},
+    {GameConsts::PropMagnetID, SkillType::Magnet},      {GameConsts::PropAccelerateID, SkillType::Speed},
+    {GameConsts::PropMultiplierID, SkillType::Score5x},
 };
 
 const GameConsts2TrackConsts::Names GameConsts2TrackConsts::GameSkill2Adpalcemenet{
-    {GameConsts::PropVisibilityID, "free_skillvision_video"}, {GameConsts::PropMobilityID, "free_skillmobility_video"},
-    {GameConsts::PropMagnetID, "free_skillmagnet_video"},     {GameConsts::PropAccelerateID, "free_skillspeed_video"},
-    {GameConsts::PropMultiplierID, "free_skill5x_video"},
+    {GameConsts::PropVisibilityID, AdPlacementName::AdPlacementName_SkillVisionVideo},
+    {GameConsts::PropMobilityID, AdPlacementName::AdPlacementName_SkillMobilityVideo},
+    {GameConsts::PropMagnetID, AdPlacementName::AdPlacementName_SkillMagnetVideo},
+    {GameConsts::PropAccelerateID, AdPlacementName::AdPlacementName_SkillSpeedVideo},
+    {GameConsts::PropMultiplierID, AdPlacementName::AdPlacementName_Skill5xVideo},
 };
 
 std::string GameConsts2TrackConsts::Item2Name(int itemID) {

@@ -63,8 +63,10 @@ int ObjAchievement::Progress(AchievementType type) const {
   }
 }
 
+bool ObjAchievement::m_isSystemUnlock() { return IsFeatureUnlocked(GameConsts::SystemUnlockChallenge); }
+
 bool ObjAchievement::IsSomethingClaim() const {
-  if (!IsFeatureUnlocked(GameConsts::SystemUnlockChallenge)) return false;
+  if (!m_isSystemUnlock()) return false;
   return std::ranges::any_of(m_achievementItems, [this](const auto& item) {
     const ACHIEVEMENT_DATA* step = DICT_ACHIEVEMENT::Para().Find(item->m_levelID);
     return step && Progress(item->Type()) >= step->DEMAND_COUNT;

@@ -37,6 +37,8 @@ struct ObjAchievement : ObjBase {
   int Count(AchievementType type) const { return m_achievementDict[type]; }
   /// The counter in the unit of DEMAND_COUNT: minutes of `AliveTime`, hours of `OnlineTime`.
   int Progress(AchievementType type) const;
+  /// Whether the achievements are open to the player.
+  static bool m_isSystemUnlock();
   bool IsSomethingClaim() const;
 
   /// These two begin and end a spell of play, which counts towards `OnlineTime`.

@@ -40,26 +40,30 @@ void ObjShopItem::InitItem() {
 }
 
 bool ObjShopItem::CanBuy() const {
-  const bool isFree = buyType == ShopBuyType::Free;
-  const bool byVideo = buyType == ShopBuyType::AD;
-  const bool byStore = buyType == ShopBuyType::IAP;
   switch (shopType) {
-    case ShopType::Coin:
-    case ShopType::Discount: return byVideo || byStore;
-    case ShopType::Diamond:
-    case ShopType::SpecialofferPack:
-    case ShopType::ClearanceGift:
+    case ShopType::Coin: return CheckShopCoin();
+    case ShopType::Diamond: return CheckShopDiamond();
+    case ShopType::Discount: return CheckShopDiscount();
+    case ShopType::Daily: return CheckShopDaily();
+    case ShopType::Energy: return CheckShopEnergy();
+    case ShopType::Promotion: return CheckShopPromotion();
+    case ShopType::SpecialofferPack: return CheckSpecialofferPack();
+    case ShopType::ClearanceGift: return CheckClearanceGift();
     case ShopType::SpecialGift:
     case ShopType::WeekGift:
-    case ShopType::MonthGift: return byStore;
-    case ShopType::Daily: return isFree || IsAffordable();
-    case ShopType::Energy: return isFree || byVideo || (buyType == ShopBuyType::Diamond && IsAffordable());
-    case ShopType::Promotion:
-      return buyCount < DICT_SHOP_PROMOTION::Para()[tableId].MAX_BUY_COUNT && (isFree || IsAffordable());
-    case ShopType::PharaohTreasure:
-    case ShopType::ManorPass: return isFree || byVideo || byStore;
+    case ShopType::MonthGift: return CheckSpecialGiftPack();
+    case ShopType::PharaohTreasure: return CheckPharaohTreasure();
+    case ShopType::ManorPass: return CheckManorPass();
   }
   return false;
+}
+
+bool ObjShopItem::CheckShopEnergy() const {
+  return IsPaidBy(ShopBuyType::Free) || IsPaidBy(ShopBuyType::AD) || (IsPaidBy(ShopBuyType::Diamond) && IsAffordable());
+}
+
+bool ObjShopItem::CheckShopPromotion() const {
+  return buyCount < DICT_SHOP_PROMOTION::Para()[tableId].MAX_BUY_COUNT && CheckShopDaily();
 }
 
 void ObjShopItem::BuyFinished(const IEvent& evt) {
@@ -73,7 +77,7 @@ void ObjShopItem::BuyFinished(const IEvent& evt) {
 bool ObjShopItem::IsNamedBy(int packId) const {
   if (packId == tableId) return true;
   // A treasure from the store arrives under the id of its IAP row.
-  return shopType == ShopType::PharaohTreasure && buyType == ShopBuyType::IAP &&
+  return shopType == ShopType::PharaohTreasure && IsPaidBy(ShopBuyType::IAP) &&
          packId == DICT_PHARAOHTREASURE::Para()[tableId].IAP_ID;
 }
 

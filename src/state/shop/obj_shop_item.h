@@ -35,6 +35,20 @@ struct ObjShopItem : ObjBase {
  private:
   void BuyFinished(const IEvent& evt);
   bool IsNamedBy(int packId) const;
-  bool IsPaidInItems() const { return buyType == ShopBuyType::Coin || buyType == ShopBuyType::Diamond; }
+  bool IsPaidBy(ShopBuyType way) const { return buyType == way; }
+  bool IsPaidInItems() const { return IsPaidBy(ShopBuyType::Coin) || IsPaidBy(ShopBuyType::Diamond); }
   bool IsAffordable() const;
+
+  // What `CanBuy` asks of each kind of offer.
+  bool CheckShopCoin() const { return IsPaidBy(ShopBuyType::AD) || IsPaidBy(ShopBuyType::IAP); }
+  bool CheckShopDiscount() const { return CheckShopCoin(); }
+  bool CheckShopDiamond() const { return IsPaidBy(ShopBuyType::IAP); }
+  bool CheckSpecialofferPack() const { return IsPaidBy(ShopBuyType::IAP); }
+  bool CheckClearanceGift() const { return IsPaidBy(ShopBuyType::IAP); }
+  bool CheckSpecialGiftPack() const { return IsPaidBy(ShopBuyType::IAP); }
+  bool CheckShopDaily() const { return IsPaidBy(ShopBuyType::Free) || IsAffordable(); }
+  bool CheckShopEnergy() const;
+  bool CheckShopPromotion() const;
+  bool CheckPharaohTreasure() const { return IsPaidBy(ShopBuyType::Free) || CheckShopCoin(); }
+  bool CheckManorPass() const { return CheckPharaohTreasure(); }
 };

@@ -120,4 +120,6 @@ bool ObjShopSnakeSkin::OtherSkinCanUse() {
   return std::ranges::count_if(shopSnakeSkinItems, &ObjShopSnakeSkinItem::IsUsable) > 1;
 }
 
+void ObjShopSnakeSkin::SelectMapIndex(const IEvent& evt) { SetSelectMap(evt.GetParam1<int>()); }
+
 ObjShopSnakeSkin& PlayerSkins() { return *GameSaver::Record().shop->shopSnakeSkin; }

@@ -86,6 +86,8 @@ struct ObjShopSnakeSkin : ObjBase {
   void SetItemTypeObj(int id, MapItemType type) { mapItemDict[id].SetItemType(type); }
   void SetItemWatchCount(int id, int watchCount) { mapItemDict[id].ItemWatchCount = watchCount; }
   void SetSelectMap(int id) { selectMapItemID = id; }
+  /// The same, with the id that `evt` carries.
+  void SelectMapIndex(const IEvent& evt);
   int GetSelectMap() const { return selectMapItemID; }
 
   Entries<ObjShopSnakeSkinItem> shopSnakeSkinItems;
