@@ -20,6 +20,11 @@ namespace {
 constexpr FingerId kFinger = -101;
 constexpr int kFramesPerThought = 6;
 constexpr size_t kThoughtsToReact = 3;
+/// A look at the counters or the minimap, some five seconds after the last.
+constexpr int kThoughtsPerGlance = 7;
+constexpr double kGlanceChance = 0.02;
+/// Degrees to either side.
+constexpr float kAimError = 8;
 
 float SpeedOf(const SnakeBase& snake) {
   return snake.CurrentSpeed() * TableHolder<SNAKE_DATA>::Para()[snake.m_skinID].BODY_INTERVAL;
@@ -102,15 +107,26 @@ void Bot::Act() {
   const Joystick& joystick = *match->m_snakePlayer->m_joystick;
   if (!joystick.IsHeld()) Grab(joystick);
   if (!m_grip) return;
-  const float heading = ChooseHeading(Noticed(LookAround(*match)));
+  const float heading = ChooseHeading(Noticed(LookAround(*match))) + m_random.Range(-kAimError, kAimError);
   Input::FeedFingerMove(kFinger, *m_grip + Direction(heading) * joystick.Radius());
 }
 
 Outlook Bot::Noticed(Outlook outlook) {
-  m_sightings.push_back(std::move(outlook.hazards));
+  const auto isBehind = [&](const Outlook::Hazard& hazard) {
+    return glm::dot(hazard.disc.center - outlook.head.center, Direction(outlook.heading)) < 0;
+  };
+  std::erase_if(outlook.hazards, isBehind);
+  m_sightings.push_back(IsGlancingAway() && !m_sightings.empty() ? m_sightings.back() : outlook.hazards);
   if (m_sightings.size() > kThoughtsToReact + 1) m_sightings.pop_front();
   outlook.hazards = m_sightings.front();
   return outlook;
+}
+
+bool Bot::IsGlancingAway() {
+  if (m_glanceThoughtsLeft == 0 && m_random.Fraction() < kGlanceChance) m_glanceThoughtsLeft = kThoughtsPerGlance;
+  if (m_glanceThoughtsLeft == 0) return false;
+  --m_glanceThoughtsLeft;
+  return true;
 }
 
 void Bot::Grab(const Joystick& joystick) {

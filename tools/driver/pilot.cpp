@@ -7,7 +7,7 @@ namespace {
 constexpr int kHeadings = 24;
 constexpr int kLookAheadSteps = 22;
 constexpr float kStepSeconds = 0.05F;
-constexpr float kDegreesPerSecond = 360;
+constexpr float kDegreesPerSecond = 420;
 /// Anything nearer than this is a risk.
 constexpr float kComfortableGap = 0.7F;
 

@@ -61,13 +61,13 @@ ObjectPool& AddPool(SceneObject& scene) {
 
 void AddField(SceneObject& scene, const ObjectPool& pool) {
   auto& field = scene.AddChild("FoodSpawner").Add<FoodSpawner>();
-  // The grid stops a unit short of the walls, and puts some 35 pieces in view.
+  // The grid stops a unit short of the walls, and keeps some 35 pieces in view on grazed ground.
   field.m_row = field.m_col = 40;
   field.m_size = 2.85F;
   field.m_space = 0.1F;
-  field.m_foodNumMin = 4;
-  field.m_foodNumMax = 5;
-  field.m_foodNumBaseLine = 3;
+  field.m_foodNumMin = 6;
+  field.m_foodNumMax = 7;
+  field.m_foodNumBaseLine = 5;
   field.m_propIDList = GameConsts::PropUpgrade;
   field.m_foodParent = pool.m_foodParent;
   field.m_propParent = pool.m_propParent;

@@ -101,8 +101,9 @@ void BuildRival(SceneObject& object) {
   rival.m_shakeAngleList = {25, 60};
 
   SceneObject& sensor = Group(*rival.m_headParent, "Sensor");
+  // Wide enough to cover the ground that turning back takes. With a narrow one, rivals last a third as long.
   sensor.SetLocalPosition({1.2F, 0});
-  sensor.Add<CircleCollider>(0.4F).ListenTo(kObstacles);
+  sensor.Add<CircleCollider>(1.F).ListenTo(kObstacles);
   sensor.Add<SnakeAICheckCollision>().m_snakeAI = rival;
 }
 

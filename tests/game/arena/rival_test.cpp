@@ -16,7 +16,7 @@ TEST_F(RivalTest, StartOutOfSightWithAScoreThatShowsAtTheFirstBite) {
     EXPECT_EQ(rival->m_snakeID, id++);
     EXPECT_FALSE(nearView.Contains(rival->GetHeadParentPos()));
     EXPECT_GE(rival->m_foodScore, Match().ModeRow().AI_SCORE.front());
-    EXPECT_LE(rival->m_foodScore, Match().ModeRow().AI_SCORE.back());
+    EXPECT_LE(rival->m_foodScore, std::ranges::max(Match().ModeRow().AI_SCORE));
   }
   SnakeAI& richest = *std::ranges::max(Match().Rivals(), {}, [](const auto& rival) { return rival->m_foodScore; });
   const int startLength = richest.Segments().Count();
