@@ -5,11 +5,11 @@
 namespace {
 
 constexpr int kHeadings = 24;
-constexpr int kLookAheadSteps = 22;
+constexpr int kLookAheadSteps = 16;
 constexpr float kStepSeconds = 0.05F;
 constexpr float kDegreesPerSecond = 420;
 /// Anything nearer than this is a risk.
-constexpr float kComfortableGap = 0.7F;
+constexpr float kComfortableGap = 0.5F;
 
 float TurnBetween(float from, float to) { return std::remainder(to - from, 360.F); }
 

@@ -33,5 +33,5 @@ struct Outlook {
   std::optional<Disc> nextZone;
 };
 
-/// The heading, in degrees, that best trades the nearest good meal against the dangers of the next second.
+/// The heading, in degrees, that best trades the nearest good meal against the dangers of the next moment.
 float ChooseHeading(const Outlook& outlook);

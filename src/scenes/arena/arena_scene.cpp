@@ -67,7 +67,7 @@ void AddField(SceneObject& scene, const ObjectPool& pool) {
   field.m_space = 0.1F;
   field.m_foodNumMin = 6;
   field.m_foodNumMax = 7;
-  field.m_foodNumBaseLine = 5;
+  field.m_foodNumBaseLine = 6;
   field.m_propIDList = GameConsts::PropUpgrade;
   field.m_foodParent = pool.m_foodParent;
   field.m_propParent = pool.m_propParent;

@@ -98,12 +98,12 @@ void BuildRival(SceneObject& object) {
   auto& rival = object.Add<SnakeAI>();
   BuildSnake(rival, Color::White().WithAlpha(0.08F));
   rival.m_foodLayerMask = LayerBit(kFoodLayer);
-  rival.m_shakeAngleList = {25, 60};
+  rival.m_shakeAngleList = {15, 45};
 
   SceneObject& sensor = Group(*rival.m_headParent, "Sensor");
-  // Wide enough to cover the ground that turning back takes. With a narrow one, rivals last a third as long.
-  sensor.SetLocalPosition({1.2F, 0});
-  sensor.Add<CircleCollider>(1.F).ListenTo(kObstacles);
+  // Wide enough to cover the ground that turning back takes. With a narrow one, rivals last half as long.
+  sensor.SetLocalPosition({1.3F, 0});
+  sensor.Add<CircleCollider>(1.05F).ListenTo(kObstacles);
   sensor.Add<SnakeAICheckCollision>().m_snakeAI = rival;
 }
 
