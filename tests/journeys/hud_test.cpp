@@ -1,8 +1,6 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
-#include "data/mode_tables.h"
-#include "engine/core/number_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
@@ -184,13 +182,12 @@ TEST_F(HudTest, TheTeamBarsStandByScoreUntilTheClockEndsTheMatch) {
   Launch(5);
   Play("Team/Play");
   Leaderboard().teamScores[TeamRankType::Green] = -1000;
-  const int limit = Match().ModeRow().LEVEL_MAX_SCORE;
-  Leaderboard().teamScores[TeamRankType::Red] = limit / 4;
-  Leaderboard().teamScores[TeamRankType::Yellow] = limit + 3000;
+  Leaderboard().teamScores[TeamRankType::Red] = 3000;
+  Leaderboard().teamScores[TeamRankType::Yellow] = 15000;
   Leaderboard().myTeamScore = 250;
   Raise(EEventType::Logic_UITeam_ScoreRefresh);
   Wait(0.1);
-  EXPECT_THAT(Column("Bar/Score"), ElementsAre(ToText(limit), ToText(limit / 4), "0"));
+  EXPECT_THAT(Column("Bar/Score"), ElementsAre("12000", "3000", "0"));
   EXPECT_EQ(BarAt("Bars/Red/Bar"), 0.25F);
   EXPECT_EQ(TextAt("Mine/Score"), "250");
 

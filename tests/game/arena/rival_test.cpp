@@ -50,6 +50,7 @@ TEST_F(RivalTest, ComesBackWhenItHasStrayedFromThePlayer) {
 
 TEST_F(RivalTest, RushesAtALargeDropNearby) {
   StartStillMatch(GameMode::Infinity, 3);
+  Stretch(Rival(1), {0, 7});
   Stretch(Rival(2), {40, 40});
   while (Rival(0).Segments().Count() < 20) Rival(0).GrowSnake(false);
   Rival(0).Dead();
