@@ -157,7 +157,7 @@ constexpr float ScoreFlyTextDisappearDuration = 0.2F;
 
 // The Zoo Race
 constexpr int ZooRaceLastNoticeSec = 180;
-constexpr int ZooRaceADSAddCoint = 200;  // The same.
+constexpr int ZooRaceADSAddCoint = 200;  // Activity coins for a video, before the pass multiplier.
 
 // Offers, lotteries and the sign-in
 constexpr int ScoreBouns_During = 14400;
@@ -165,7 +165,7 @@ constexpr int TrySkin_During = 6000;
 constexpr int Slot_CD = 6000;
 constexpr int Slot_CoinCost = 100;
 constexpr int StarterChallenge_Coin = 100;
-constexpr int Sginin_CycleDays = 7;  // Days.
+constexpr int Sginin_CycleDays = 7;
 constexpr float ShopDiscountPackCD = 28800;
 constexpr double ShopDiscountRefreshTimer = 28800;
 constexpr double ShopPromotionRefreshTimer = 14400;

@@ -113,7 +113,7 @@ template <class Number>
 void ExpectNumbers(std::initializer_list<std::pair<Number, std::string>> cases) {
   for (const auto& [number, text] : cases) {
     EXPECT_EQ(WriteJson(Box<Number>{number}), "{\"v\":" + text + "}");
-    EXPECT_EQ(WriteJson(DeepCopyJson(Box<Number>{number})), "{\"v\":" + text + "}");
+    EXPECT_EQ(WriteJson(TL::FileHelper::DeepCopyJson(Box<Number>{number})), "{\"v\":" + text + "}");
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(ToolboxTest, TextsAreReadByCharacterUpToTheirNul) {
   for (const auto& [number, text] : ordinals) EXPECT_EQ(GetOrdinalStr(number), text);
 }
 
-TEST_F(ToolboxTest, ChildrenAreDestroyedAtTheEndOfTheFrame) {
+TEST_F(ToolboxTest, ChildrenAreDestroyedAtTheEndOfTheFrameOrAtOnce) {
   SceneObject& list = Scenes::NewObject("List");
   for (const char* name : {"A", "B", "C"}) list.AddChild(name);
   DestroyChildren(list);
@@ -33,6 +33,13 @@ TEST_F(ToolboxTest, ChildrenAreDestroyedAtTheEndOfTheFrame) {
   EXPECT_EQ(GetPath(list.Child(2)), "List/C");
   RunFrames();
   EXPECT_EQ(list.ChildCount(), 0);
+
+  const Handle<SceneObject> child = list.AddChild("D");
+  DestroyChildrenImmediate(list);
+  EXPECT_EQ(list.ChildCount(), 0);
+  EXPECT_FALSE(child->IsActiveInHierarchy());
+  RunFrames();
+  EXPECT_FALSE(child);
 }
 
 TEST_F(ToolboxTest, AnglesCountClockwiseAndThrowsPeakHalfway) {

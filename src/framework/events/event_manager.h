@@ -9,6 +9,18 @@
 #include "framework/events/event_handle.h"
 #include "framework/singleton/mono_singleton.h"
 
+/// An event of the system's own travels just as the game's events do.
+template <class First = std::nullptr_t, class Second = std::nullptr_t>
+using SysEvent = GameEvent<First, Second>;
+
+/// A listener together with its key, for whoever keeps a list of its own registrations.
+struct EventData {
+  EventData(EventKey key, EventHandle handle) : m_key(key.number), m_handle(std::move(handle)) {}
+
+  int m_key;
+  EventHandle m_handle;
+};
+
 enum class EEventWaiterState { Waiting, Received, OutOfTime };
 
 /// One wait for an event, and how it ended.

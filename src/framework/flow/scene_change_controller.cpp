@@ -92,12 +92,14 @@ Task SceneChangeController::ShowLoadingScene() {
   Debugger::Log("[LOADING] 开始切换场景，加载loading场景");
   // An abandoned switch leaves it standing, since there is nothing else to show.
   if (!Scenes::FindLoaded(m_loadingSceneName)) {
-    const auto load = Scenes::LoadAsync(m_loadingSceneName);
-    while (!load->isDone) {
+    const Operations loads = LoadHeld({m_loadingSceneName});
+    const auto& load = loads[0];
+    while (load->progress < SceneOperation::kHeldProgress) {
       Debugger::Log("[LOADING] LoadingScene:progress:{},isDone:{},allowSceneActivation:{}", load->progress,
                     load->isDone, load->allowSceneActivation);
       co_await NextFrame();
     }
+    co_await Activate(loads);
   }
   Scenes::SetActive(LoadedScene(m_loadingSceneName));
   m_screen = Scenes::Find<ChangeSceneLoading>();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "framework/singleton/singleton.h"
@@ -19,22 +21,29 @@ class ConsoleMgr : public Singleton<ConsoleMgr> {
   bool IsOpen = false;
 };
 
-/// Hands lines to the console by their kind.
+/// Hands lines to the console by their kind, oldest first.
 class CmdLogger {
  public:
   static void Log(std::string_view text, LogKind kind) {
-    switch (kind) {
-      case LogKind::Info: return CmdLog(text);
-      case LogKind::Warning: return CmdWarning(text);
-      case LogKind::Error:
-      case LogKind::Exception: return CmdError(text);
-    }
+    HandOver(kind == LogKind::Exception ? LogKind::Error : kind, text);
   }
+  static void CmdLog(std::string_view text) { HandOver(LogKind::Info, text); }
+  static void CmdWarning(std::string_view text) { HandOver(LogKind::Warning, text); }
+  static void CmdError(std::string_view text) { HandOver(LogKind::Error, text); }
+  static void CmdException(const std::exception& error) { HandOver(LogKind::Exception, Describe(error)); }
 
-  static void CmdLog(std::string_view text) { ConsoleMgr::Instance()->Log(text); }
-  static void CmdWarning(std::string_view text) { ConsoleMgr::Instance()->LogWarning(text); }
-  static void CmdError(std::string_view text) { ConsoleMgr::Instance()->LogError(text); }
-  static void CmdException(const std::exception& error) { ConsoleMgr::Instance()->LogException(Describe(error)); }
+  /// Gives the console every line that is waiting.
+  static void FlushLog();
+
+ private:
+  struct cacheLog {
+    LogKind type;
+    std::string msg;
+  };
+
+  static void HandOver(LogKind kind, std::string_view text);
+
+  std::vector<cacheLog> m_logList;
 };
 
 }  // namespace TL

@@ -46,6 +46,8 @@ void ReadJson(T& object, std::string_view json) {
   reader.Read(reader.Root(), object);
 }
 
+namespace TL::FileHelper {
+
 /// A copy of all that `object` saves, sharing nothing with it.
 template <class T>
 T DeepCopyJson(const T& object) {
@@ -53,3 +55,5 @@ T DeepCopyJson(const T& object) {
   ReadJson(copy, WriteJson(object));
   return copy;
 }
+
+}  // namespace TL::FileHelper

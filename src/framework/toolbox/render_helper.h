@@ -6,6 +6,8 @@
 
 #include "engine/core/color.h"
 
+class SceneObject;
+
 namespace TL::RenderHelper {
 
 /// "#ff7f00"; the opacity is left out.
@@ -13,5 +15,8 @@ inline std::string ToHexColor(const Color& color) {
   const auto byte = [](float channel) { return static_cast<int>(channel * 255); };
   return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
 }
+
+/// There is no editor, so there is nothing to reset.
+inline void ResetShaderInEditor(SceneObject& /*object*/) {}
 
 }  // namespace TL::RenderHelper

@@ -2,12 +2,21 @@
 
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 
 namespace TL::TransformHelper {
 
 void DestroyChildren(Handle<SceneObject> parent) {
   if (!parent) return;
   for (int i = parent->ChildCount() - 1; i >= 0; --i) parent->Child(i).Destroy();
+}
+
+void DestroyChildrenImmediate(Handle<SceneObject> parent) {
+  if (!parent || parent->ChildCount() == 0) return;
+  SceneObject& bin = Scenes::KeptRoot().AddChild("Destroyed");
+  bin.SetActive(false);
+  bin.Destroy();
+  while (parent->ChildCount() > 0) parent->Children().back()->SetParent(bin);
 }
 
 SceneObject* FindChildWithName(SceneObject& root, std::string_view name) {

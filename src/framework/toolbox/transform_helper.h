@@ -12,6 +12,8 @@ namespace TL::TransformHelper {
 
 /// The children go at the end of the frame, the last one first. A missing `parent` is left alone.
 void DestroyChildren(Handle<SceneObject> parent);
+/// `parent` is empty and the children have stopped when this returns; their memory goes at the end of the frame.
+void DestroyChildrenImmediate(Handle<SceneObject> parent);
 /// `root` itself or its first descendant of that name, or null.
 SceneObject* FindChildWithName(SceneObject& root, std::string_view name);
 /// The names from the top-level object down to `object`, joined by "/".

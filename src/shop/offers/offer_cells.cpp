@@ -3,6 +3,7 @@
 #include "data/item_tables.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
+#include "framework/game_consts.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/store/store.h"
 #include "shop/offers/ui_shop.h"
@@ -83,7 +84,7 @@ void UIShopPropItem::BuyRow() {
   if (PlayerBag().Item(GameConsts::Coin).Reduce(offer.BUY_PRICE[1])) {
     GiveBundle(offer.REWARD_ITEMS);
   } else {
-    UIFlyingManager::Instance()->FlyText(m_buyBtn->Object(), "No enough money");
+    UIFlyingManager::Instance()->FlyText(m_buyBtn->Object(), GameConsts::FlyingTextEmptyCoin);
   }
 }
 
