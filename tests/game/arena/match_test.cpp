@@ -61,7 +61,8 @@ TEST_F(MatchTest, ATeamAtTheLimitEndsTheMatchOnceAndItsNamesAreUsedUp) {
   Player().SetSnakePlayerSkin();
   EXPECT_EQ(Player().m_skinID, GameConsts::RedSnakeSkinID);
   const int& results = CountOf(EEventType::Logic_UIResult_Show);
-  Rival(1).IncreaseFoodScore(Match().ModeRow().LEVEL_MAX_SCORE);
+  const LEVEL_TYPE_DATA& mode = Match().ModeRow();
+  Rival(1).IncreaseFoodScore(static_cast<int>(std::ceil(mode.LEVEL_MAX_SCORE / mode.LEVEL_SCORE_MUL)));
   Rival(1).IncreaseFoodScore(1);
   EXPECT_EQ(results, 1);
 
