@@ -4,11 +4,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/events/events.h"
+#include "game/extra_screen_test.h"
 #include "scenes/hub/floor_chooser.h"
 #include "state/obj_player.h"
 #include "state/profile/obj_tile.h"
 #include "support/engine_test.h"
-#include "support/game_test.h"
 #include "ui/layout/layout_fitters.h"
 #include "ui/screen/base_view.h"
 #include "ui/screen/overlay_camera_setter.h"
@@ -48,17 +48,6 @@ TEST_F(FitterTest, ChildrenGetTheirFullLengthOnlyWhileThereIsRoom) {
   RunFrames(2);
   EXPECT_FLOAT_EQ(row.Child(0).Rect().Size().x, 200);
 }
-
-class ExtraScreenTest : public GameTest {
- protected:
-  /// A canvas over the game's own.
-  static SceneObject& AddScreen(const Builder& build) {
-    return AddCanvas(Scenes::Active(), "Extra", 1000).Object().AddChild("Screen", [&](SceneObject& screen) {
-      screen.Rect().Set(Fill());
-      build(screen);
-    });
-  }
-};
 
 TEST_F(ExtraScreenTest, TheFloorChooserMarksAndStoresTheChoice) {
   Launch(1, [] { GameSaver::Record().tile->currentBgIndex = 1; });

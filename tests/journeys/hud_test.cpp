@@ -270,6 +270,16 @@ TEST_F(HudTest, TheLiveRankingFollowsTheLeaderboardOverSeveralMatches) {
   EXPECT_GT(Leaderboard().items[0]->m_score, leadingScore);
 }
 
+TEST_F(HudTest, ALongNameIsCutShortAndStaysReadable) {
+  Launch();
+  Play("Endless/Play");
+  Leaderboard().player->m_name = "WWWWWWWWWWWW";
+  Wait(0.3);
+  const Text& name = ActiveObjectAt("LiveRanking/Player/Name").Get<Text>();
+  EXPECT_GE(name.Layout().FittedSize(), 30);
+  EXPECT_FALSE(name.Overflows());
+}
+
 TEST_F(HudTest, ABoostButtonSpendsOneAndItsBarLastsTheUpgradedTime) {
   Launch(1, [] {
     PlayerBag().Item(GameConsts::PropMagnetItemID).count = 1;

@@ -84,6 +84,21 @@ TEST_F(ReviveTest, AShortPurseHoldsTheCountWhileTheShopIsOpen) {
   WaitUntilShown("Popups/Result", 5);
 }
 
+TEST_F(ReviveTest, TimeThatRunsOutInTheShopLeavesNothingBeneathTheResult) {
+  Launch(kEveryModeOpen);
+  SetCount(GameConsts::RespawnCardID, 0);
+  SetCount(GameConsts::Coin, 0);
+  Play("Time");
+  CrashIntoOffer();
+  Tap("Actions/Pay");
+  Raise(EEventType::Logic_UIRewardPopup_Show, GameConsts::RespawnCardID, 1);
+  Raise(EEventType::Logic_GameMode_Time, 1 - Match().ModeRow().LEVEL_TIME);
+  WaitForResult();
+  EXPECT_FALSE(IsShown("Popups/ShopPopUp") || IsShown("Popups/RewardPopUp") || IsShown("Popups/Revive"));
+  Tap("Actions/Retry");
+  Tap("Match/Exit");
+}
+
 TEST_F(ReviveTest, ATeamTakesItsSnakeBackForNothingButItsScore) {
   Launch(kEveryModeOpen);
   Play("Team");

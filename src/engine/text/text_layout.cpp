@@ -19,6 +19,7 @@ constexpr float kSlack = 0.01F;
 constexpr float kShrinkStep = 0.96F;
 /// Larger letters are enlarged from this size.
 constexpr float kMaxGlyphPixels = 400;
+constexpr char32_t kEllipsis = U'…';
 
 Fonts& TheFonts() {
   if (!App::Devices().fonts) throw std::logic_error("Text needs the fonts device");
@@ -115,16 +116,28 @@ TextLayout::Line TextLayout::NextLine(size_t begin, float maxWidth, bool splitWo
   return line;
 }
 
+TextLayout::Line TextLayout::CutShort(const Line& line, float maxWidth) const {
+  Line cut{line.begin, line.begin, TheFonts().Advance(kEllipsis), true};
+  for (; cut.end < line.end; ++cut.end) {
+    const float wider = cut.width + m_letters[cut.end].advance + m_letters[cut.end].kerning;
+    if (wider > maxWidth) break;
+    cut.width = wider;
+  }
+  return cut;
+}
+
 Vec2 TextLayout::Measure(float size, float boxWidth, auto&& visit) const {
   Shape();
   const float outlines = 2 * m_style.outlineWidth * size / m_style.size;
-  const float maxWidth = m_style.wrap ? (boxWidth - outlines + kSlack / 2) / size : kUnlimited;
-  const bool splitWords = m_style.minSize <= 0 || size <= m_style.minSize;  // Only when shrinking cannot help.
+  const float room = (boxWidth - outlines + kSlack / 2) / size;
+  // Words are split, and lines cut, only when shrinking cannot help.
+  const bool isSmallest = m_style.minSize <= 0 || size <= m_style.minSize;
   Vec2 extent{0, 1};
   for (size_t begin = 0;; extent.y += m_style.lineSpacing) {
-    const Line line = NextLine(begin, maxWidth, splitWords);
-    visit(line);
-    extent.x = std::max(extent.x, line.width);
+    const Line line = NextLine(begin, m_style.wrap ? room : kUnlimited, isSmallest);
+    const Line shown = m_style.cutShort && isSmallest && line.width > room ? CutShort(line, room) : line;
+    visit(shown);
+    extent.x = std::max(extent.x, shown.width);
     if (line.end == m_letters.size()) break;
     begin = line.end + (m_letters[line.end].code == U'\n' ? 1 : 0);
   }
@@ -227,18 +240,22 @@ void TextLayout::Draw(Painter& painter, const Affine& transform, const Color& ti
   const float unitsPerPixel = m_fittedSize / pixels;
   const Affine fromPixels = toPixels.Inverse();
   auto& glyphs = App::Get<GlyphCache>();
+  Letter ellipsis;
+  ellipsis.code = kEllipsis;
 
   // `shade` gives a letter's colour at a height above the baseline, in font sizes.
   const auto drawLayer = [&](GlyphSize size, auto&& shade) {
     for (size_t line = 0; line < m_lines.size(); ++line) {
       WalkLine(line, [&](size_t i, Vec2 pen) {
-        if (i == m_lines[line].end || m_letters[i].code <= U' ') return;
-        const Glyph& glyph = glyphs.Find(m_letters[i].code, size, painter.Cache());
+        const bool isEnd = i == m_lines[line].end;
+        const Letter& letter = isEnd ? ellipsis : m_letters[i];
+        if ((isEnd && !m_lines[line].isCut) || letter.code <= U' ') return;
+        const Glyph& glyph = glyphs.Find(letter.code, size, painter.Cache());
         if (!glyph.slot.texture) return;
         if (crisp) pen.y = fromPixels.Point(glm::round(toPixels.Point(pen))).y;
         painter.DrawSlot(glyph.slot, {pen + glyph.box.min * unitsPerPixel, pen + glyph.box.max * unitsPerPixel},
-                         transform, shade(m_letters[i], glyph.box.min.y / pixels) * tint,
-                         shade(m_letters[i], glyph.box.max.y / pixels) * tint);
+                         transform, shade(letter, glyph.box.min.y / pixels) * tint,
+                         shade(letter, glyph.box.max.y / pixels) * tint);
       });
     }
   };

@@ -57,6 +57,8 @@ class TextLayout {
     size_t begin = 0;
     size_t end = 0;
     float width = 0;
+    /// An ellipsis stands at `end`, and counts toward the width.
+    bool isCut = false;
   };
 
   void Shape() const;
@@ -64,6 +66,7 @@ class TextLayout {
   /// The box that the text needs at `size`; `visit` hears of each line.
   Vec2 Measure(float size, float boxWidth, auto&& visit) const;
   Line NextLine(size_t begin, float maxWidth, bool splitWords) const;
+  Line CutShort(const Line& line, float maxWidth) const;
   bool Fits(Vec2 needed) const;
   /// The left end of a line's baseline.
   Vec2 LineOrigin(size_t line) const;

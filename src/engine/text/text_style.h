@@ -26,6 +26,8 @@ struct TextStyle {
   bool wrap = false;
   /// Above 0, a text that does not fit its box shrinks, down to this size at most.
   float minSize = 0;
+  /// A line that is too wide even then is cut short, and ends in an ellipsis.
+  bool cutShort = false;
   /// From one baseline to the next, as a multiple of the size.
   float lineSpacing = 1.15F;
   /// Obeys `<color=#rrggbb>` and `</color>`. Switch it off for text that a player typed.

@@ -13,7 +13,6 @@ constexpr float kFeedRowHeight = 50;
 /// A plate in the top right corner, for the standings.
 SceneObject& AddBoard(SceneObject& parent, std::string name, float height);
 
-/// For names, which shrink further than other texts, since the longest must fit a narrow column.
 theme::Lettering NameLettering();
 
 constexpr float kMinimapSide = 230;

@@ -19,7 +19,7 @@ Lettering Lettering::Wrapped() const {
 
 Lettering Lettering::ForNames() const {
   Lettering changed = *this;
-  changed.style.minSize = 18;
+  changed.style.cutShort = true;
   changed.style.richText = false;
   return changed;
 }

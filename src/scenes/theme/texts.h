@@ -15,7 +15,7 @@ struct Lettering {
   Lettering Right() const { return Aligned(Anchor::kRight); }
   Lettering Aligned(Vec2 anchor) const;
   Lettering Wrapped() const;
-  /// For what the player typed: no markup, and it shrinks further, since a name may be twelve wide letters.
+  /// For what the player typed: no markup, and cut short where twelve wide letters would not fit.
   Lettering ForNames() const;
   Lettering Colored(Color color) const;
 };

@@ -25,6 +25,10 @@ ObjShop& TodaysShop() {
 void UIShop::Start() {
   Listen(EEventType::Logic_Show_UIShop, this, &UIBasePanel::Show);
   Listen(EEventType::Logic_UIShop_Refresh, this, &UIShop::RefreshShopUI);
+  // The match's time can run out while the player shops for a revive; a retry would then start behind the shop.
+  Listen(EEventType::Logic_UIResult_Show, this, [this] {
+    if (IsShow()) Hide();
+  });
   OnTap(m_closeBtn, this, &UIShop::ClosePanel);
   AddPanelAnalyticsEvent("", "", {"free_random_prop"});
   for (const auto& cell : m_shopPropBigItemList) cell->uiShopComp = this;

@@ -27,6 +27,10 @@ void UIRewardPopup::Start() {
          [this](const IEvent& evt) { ShowList(evt.GetParam1<ItemCounts>()); });
   Listen(EEventType::Logic_UIRewardPopup_ShowLists, this,
          [this](const IEvent& evt) { ShowLists(evt.GetParam1<ItemCountsQueue>()); });
+  // What was bought just as the match ended must not wait beneath its result.
+  Listen(EEventType::Logic_UIResult_Show, this, [this] {
+    if (IsShow()) GetReward();
+  });
   OnTap(m_okayBtn, this, &UIRewardPopup::GetReward);
   OnTap(m_closeBtn, this, &UIRewardPopup::GetReward);
 }

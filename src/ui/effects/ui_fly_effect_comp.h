@@ -29,9 +29,7 @@ class UIFlyEffectComp final : public TL::MonoSingleton<UIFlyEffectComp> {
   float GetFlyItemEffectDuring() const;
 
   const FlyPosPrefabPair* GetPosPrefab(UIFlyEffectType flyType) const;
-  void FlyText(std::string_view msg, Vec2 pos, float waitDur, float appearDur, float dist) {
-    flyText->Show(msg, pos, waitDur, appearDur, dist);
-  }
+  void FlyText(std::string_view msg, Vec2 pos, const FloatingMotion& motion = {}) { flyText->Show(msg, pos, motion); }
 };
 
 /// For a flying template whose animation ends in a puff.

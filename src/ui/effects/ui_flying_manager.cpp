@@ -68,7 +68,7 @@ void UIFlyingManager::FlyIcon(int itemId, const SceneObject& start, double count
 }
 
 void UIFlyingManager::FlyText(const SceneObject& start, std::string_view content) {
-  UIFlyEffectComp::Instance()->flyText->Show(content, start.Position());
+  UIFlyEffectComp::Instance()->FlyText(content, start.Position());
 }
 
 void UIFlyingManager::FlyTextHorizontal(std::string_view content) {

@@ -14,20 +14,20 @@ void UIFlyingText::Start() {
          [this](const IEvent& evt) { Show(evt.GetParam1<std::string>(), evt.GetParam2<Vec2>()); });
 }
 
-void UIFlyingText::Show(std::string_view msg, Vec2 position, float duration, float appearDur, float flyDistance) {
+void UIFlyingText::Show(std::string_view msg, Vec2 position, const FloatingMotion& motion) {
   const Handle<UIFlyText> text = GetPoolText();
   text->Object().SetPosition(position);
   SetShown(text, true);
   KillTweens(text->Object());
   text->m_flyTxt->SetText(msg);
   text->cg->SetAlpha(1);
-  const auto floatAway = [=, this] { FloatAway(text, appearDur, flyDistance); };
-  StartTimer(this, duration, floatAway, {}, /*isRealTime=*/true);
+  const auto floatAway = [=, this] { FloatAway(text, motion); };
+  StartTimer(this, motion.duration, floatAway, {}, /*isRealTime=*/true);
 }
 
-void UIFlyingText::FloatAway(Handle<UIFlyText> text, float appearDur, float flyDistance) {
-  TweenLocalPosition(text->Object(), Axis::Y, text->Object().LocalPosition().y + flyDistance, appearDur);
-  TweenAlpha(*text->cg, 0, appearDur).OnComplete(this, [this, text] { RecyclePoolText(*text); });
+void UIFlyingText::FloatAway(Handle<UIFlyText> text, const FloatingMotion& motion) {
+  TweenLocalPosition(text->Object(), Axis::Y, text->Object().LocalPosition().y + motion.flyDistance, motion.appearDur);
+  TweenAlpha(*text->cg, 0, motion.appearDur).OnComplete(this, [this, text] { RecyclePoolText(*text); });
 }
 
 UIFlyText& UIFlyingText::GetPoolText() {

@@ -14,19 +14,25 @@ class UIFlyText final : public UIBaseItem {
   void SetContent(std::string_view content);
 };
 
+/// A text holds for `duration` seconds of real time, then rises by `flyDistance` and fades over `appearDur`.
+struct FloatingMotion {
+  float duration = 0.5F;
+  float appearDur = 1;
+  float flyDistance = 150;
+};
+
 /// Texts that hold at a point of the screen, then float up and fade. Any number may show at once.
 class UIFlyingText final : public Component {
  public:
   /// Carries a `UIFlyText`.
   Template textPref;
 
-  /// Holds for `duration` seconds of real time, then rises by `flyDistance` over `appearDur`.
-  void Show(std::string_view msg, Vec2 position, float duration = 0.5F, float appearDur = 1, float flyDistance = 150);
+  void Show(std::string_view msg, Vec2 position, const FloatingMotion& motion = {});
 
   void Start() override;
 
  private:
-  void FloatAway(Handle<UIFlyText> text, float appearDur, float flyDistance);
+  void FloatAway(Handle<UIFlyText> text, const FloatingMotion& motion);
   UIFlyText& GetPoolText();
   void RecyclePoolText(UIFlyText& text);
 

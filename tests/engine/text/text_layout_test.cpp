@@ -55,6 +55,7 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndShrinksBeforeItOverflows) {
       {"wiggle", {.wrap = true}, {word * 0.8F, 200}, 2, false, false},
       {"wiggle", {.wrap = true, .minSize = 20}, {word * 0.8F, 200}, 1, true, false},
       {"wiggle", {.minSize = 30}, {word / 2, 200}, 1, true, true},
+      {"wiggle", {.minSize = 30, .cutShort = true}, {word / 2, 200}, 1, true, false},
       {"ab", {.wrap = true}, {0, 0}, 2, false, true},
       {"", {}, {0, 0}, 1, false, false},
   };
