@@ -1,3 +1,4 @@
+#include "framework/events/events.h"
 #include "journeys/match_end_test.h"
 
 using testing::Contains;

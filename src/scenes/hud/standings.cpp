@@ -1,5 +1,6 @@
 #include "engine/ui/clip_rect.h"
 #include "scenes/hud/hud_parts.h"
+#include "scenes/match/team_looks.h"
 #include "scenes/theme/theme.h"
 #include "ui/hud/ui_rank.h"
 #include "ui/hud/ui_ranking.h"
@@ -35,14 +36,14 @@ UIRankItem& FillRankRow(SceneObject& row) {
   return item;
 }
 
-UITeamRankItem& AddTeamBar(SceneObject& column, std::string name, TeamRankType team, std::string_view art, Hue hue) {
-  SceneObject& row = AddRect(column, std::move(name), Sized({kBoardWidth - 2 * kPadding, 68}));
+UITeamRankItem& AddTeamBar(SceneObject& column, const TeamLook& look) {
+  SceneObject& row = AddRect(column, look.name, Sized({kBoardWidth - 2 * kPadding, 68}));
   auto& item = row.Add<UITeamRankItem>();
   item.m_uiItemRoot = row;
-  item.m_type = team;
-  item.m_slider = Bar(row, "Bar", hue, Fill({76, 9, 6, 9}));
+  item.m_type = look.team;
+  item.m_slider = Bar(row, "Bar", look.hue, Fill({76, 9, 6, 9}));
   item.m_sliderTxt = Label(item.m_slider->Object(), "Score", "0", Outlined(kSmall));
-  Picture(row, "Icon", art, At(Anchor::kLeft, {0, 0}, {72, 72}));
+  Picture(row, "Icon", look.emblem, At(Anchor::kLeft, {0, 0}, {72, 72}));
 
   const auto hiddenButton = [&row](std::string buttonName, std::string text, float x) -> Button& {
     const Place place = At(Anchor::kLeft, {x, 0}, {72, 68});
@@ -87,9 +88,7 @@ SceneObject& AddTeamBars(GameUI& ui) {
   auto& bars = ui.AddHost<UITeamRank>();
   bars.m_uiRoot = board;
   bars.m_myScore = Label(mine, "Score", "0", Golden(kSmall + 2).Right(), Fill({230, 0, 22, 0}));
-  bars.uIRankItems = {AddTeamBar(column, "Green", TeamRankType::Green, "Icons/team_green", Hue::Green),
-                      AddTeamBar(column, "Red", TeamRankType::Red, "Icons/team_red", Hue::Pink),
-                      AddTeamBar(column, "Yellow", TeamRankType::Yellow, "Icons/team_yellow", Hue::Gold)};
+  for (const TeamLook& look : kTeamLooks) bars.uIRankItems.emplace_back(AddTeamBar(column, look));
   return part;
 }
 

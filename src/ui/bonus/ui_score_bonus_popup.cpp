@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/log/debugger.h"
 #include "framework/text/time_helper.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_score_bouns.h"
@@ -89,6 +90,7 @@ void UIScoreBonusPopup::CreateLevelObjs() {
 
 void UIScoreBonusPopup::UpdateProcess(bool glides) {
   const int step = ObjScoreBouns::GetAllPrecentRate().IndexOf(Bonus().GetCurrectPrecentRate()) + 1;
+  TL::Debugger::Log("Score bonus step {}", step);
   KillTweens(sliderProcess->Object());
   if (glides) {
     TweenValue(*sliderProcess, static_cast<float>(step), kGlideSeconds);

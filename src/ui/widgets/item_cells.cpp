@@ -43,6 +43,7 @@ void UICommonItem::OnShowed(const IEvent& /*evt*/) {
 void UICommonBoxRootItem::ShowLook(bool timed) {
   SetShown(m_freeHeartImg, timed);
   SetShownIfSet(m_iconImg, !timed);
+  SetShownIfSet(m_countTxt, !timed);
   if (!timed && m_countTxt) m_countTxt->SetText("x" + TL::DoubleHelper::ToString(m_count));
 }
 
