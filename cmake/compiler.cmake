@@ -36,11 +36,6 @@ set(WIGGLOR_SYSTEM_HEADERS
 # wigglor_library(NAME FOLDER DEPENDENCY...): a static library of every source under FOLDER.
 function(wigglor_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    return()
-  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARGN})
   if(name STREQUAL "engine")

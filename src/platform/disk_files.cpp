@@ -46,8 +46,9 @@ class OpenFile {
     return count < 0 ? 0 : static_cast<size_t>(count);
   }
 
-  [[noreturn]] void Fail(const std::string& action) const {
-    throw std::system_error(errno, std::generic_category(), "Cannot " + action + " " + m_path.string());
+  [[noreturn]] void Fail(const char* action) const {
+    const int cause = errno;  // Building the message may change it.
+    throw std::system_error(cause, std::generic_category(), std::string("Cannot ") + action + " " + m_path.string());
   }
 
   fs::path m_path;

@@ -1,13 +1,12 @@
 #include "arena/world/mini_map.h"
 
 #include "data/mode_tables.h"
-#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
-#include "framework/text/time_helper.h"
 #include "framework/timer/timer.h"
+#include "state/fresh_draw.h"
 
 namespace {
 
@@ -16,8 +15,6 @@ constexpr float kTick = 0.1F;
 /// While no zone runs, its objects are far larger than the arena.
 constexpr float kIdleZoneScale = 100;
 constexpr float kIdleOutlineScale = 10;
-
-int DrawBelow(int limit) { return RandomGenerator(TL::TimeHelper::GetRandomSeed()).Range(0, limit); }
 
 void Put(SceneObject& object, Vec2 position, float scale) {
   KillTweens(object);
@@ -44,8 +41,8 @@ void MiniMap::InitData() {
     if (!m_circles.empty()) {
       const Circle& outer = m_circles.back();
       const float room = outer.scale * m_lengthRatio * 0.5F - circle.scale * m_lengthRatio * 0.5F;
-      const auto distance = static_cast<float>(DrawBelow(static_cast<int>(room)));
-      const auto bearing = static_cast<float>(DrawBelow(360));
+      const auto distance = static_cast<float>(FreshDraw(0, static_cast<int>(room)));
+      const auto bearing = static_cast<float>(FreshDraw(0, 360));
       circle.center = outer.center + Object().ToWorld(Direction(90 - bearing) * distance);
     }
     m_circles.push_back(circle);

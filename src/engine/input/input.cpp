@@ -30,7 +30,11 @@ bool Input::FeedKey(std::string_view name, bool down) {
 std::span<const InputEvent> Input::BeginFrame() {
   m_frameEvents.clear();
   std::swap(m_frameEvents, m_queued);
-  if (!App::IsSuspended()) {
+  if (App::IsSuspended()) {
+    // The game may resume in the middle of this frame, and must not see the press that suspended it once more.
+    for (Switch& key : m_keys) key.wentDown = false;
+    m_pointer.wentDown = false;
+  } else {
     for (Switch& key : m_keys) key.BeginFrame();
     m_pointer.BeginFrame();
     for (Finger& finger : m_fingers) finger.wentDown = false;

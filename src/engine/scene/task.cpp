@@ -59,7 +59,12 @@ void TaskRunner::Resume(When when) {
     });
     if (!tested) running.owner = {};
   }
-  std::erase_if(m_running, [](const auto& running) { return !running->owner.IsAlive(); });
+  // The ended ones are destroyed once the list is whole again: their locals may start or stop tasks as they go.
+  std::vector<std::unique_ptr<Running>> ended;
+  for (auto& running : m_running) {
+    if (!running->owner.IsAlive()) ended.push_back(std::move(running));
+  }
+  std::erase(m_running, nullptr);
 }
 
 bool TaskRunner::IsDue(const Running& running, When when) {

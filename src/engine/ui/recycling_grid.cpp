@@ -69,14 +69,17 @@ void RecyclingGrid::ApplyLayout() {
 }
 
 void RecyclingGrid::RecycleOutside(int first, int end) {
+  // The list is settled first, since a cell that is switched off may refresh the grid.
+  std::vector<Handle<SceneObject>> leaving;
   std::erase_if(m_shown, [&](const Cell& cell) {
-    if (cell.index >= first && cell.index < end) return false;
-    if (cell.object) {
-      cell.object->SetActive(false);
-      m_spare.push_back(cell.object);
-    }
-    return true;
+    const bool outside = cell.index < first || cell.index >= end;
+    if (outside && cell.object) leaving.push_back(cell.object);
+    return outside;
   });
+  for (const Handle<SceneObject>& object : leaving) {
+    object->SetActive(false);
+    m_spare.push_back(object);
+  }
 }
 
 void RecyclingGrid::Provide(int index, int columns) {

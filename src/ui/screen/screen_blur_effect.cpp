@@ -1,36 +1,8 @@
 #include "ui/screen/screen_blur_effect.h"
 
-#include "engine/draw/painter.h"
+#include "engine/draw/blur.h"
 #include "engine/draw/render_texture.h"
 #include "engine/scene/scenes.h"
-
-namespace {
-
-struct Sample {
-  /// In steps from the pixel itself.
-  float offset;
-  float weight;
-};
-
-/// A bell curve. The pixel itself comes first, since only it covers the picture's edges.
-constexpr Sample kSamples[] = {{0, 6}, {-1, 4}, {1, 4}, {-2, 1}, {2, 1}};
-
-void Stretch(Painter& painter, const RenderTexture& source, Vec2 shift = Vec2(0), float alpha = 1) {
-  const Bounds whole = painter.TargetBounds();
-  painter.DrawTexture(source, {whole.min + shift, whole.max + shift}, {}, Color::White().WithAlpha(alpha));
-}
-
-/// Lays shifted copies over each other, each just opaque enough to keep the result their weighted mean.
-void BlurAlong(Painter& painter, const RenderTexture& source, RenderTexture& target, Vec2 step) {
-  painter.SetTarget(&target);
-  float weightSoFar = 0;
-  for (const Sample& sample : kSamples) {
-    weightSoFar += sample.weight;
-    Stretch(painter, source, step * sample.offset, sample.weight / weightSoFar);
-  }
-}
-
-}  // namespace
 
 void ScreenBlurEffect::EnableBlurRender(BlurType blur_type, const BlurData& data, PictureAction callback) {
   m_data = data;
@@ -58,13 +30,11 @@ ScreenBlurEffect::Picture ScreenBlurEffect::Blur(Painter& painter, const RenderT
   const PixelPoint size = frame.Size() / std::max(m_data.blur_down_sample, 1);
   auto picture = std::make_shared<RenderTexture>(size);
   RenderTexture halfway(size);
-  painter.SetBlend(Blend::Normal);
-  painter.SetTarget(picture.get());
-  Stretch(painter, frame);
+  CopyPicture(painter, frame, *picture);
   for (int pass = 1; pass <= m_data.blur_iteration; ++pass) {
     const float step = m_data.blur_size * (m_data.blur_spread * static_cast<float>(pass) + 1);
-    BlurAlong(painter, *picture, halfway, {step, 0});
-    BlurAlong(painter, halfway, *picture, {0, step});
+    BlurPicture(painter, *picture, halfway, BlurPass::Horizontal, step);
+    BlurPicture(painter, halfway, *picture, BlurPass::Vertical, step);
   }
   return picture;
 }

@@ -50,3 +50,15 @@ TEST_F(InputTest, ASuspendedGameSeesNothingAndThenTheRelease) {
   EXPECT_TRUE(Input::KeyWentUp(Key::Space) && Input::PointerWentUp());
   EXPECT_FALSE(Input::IsKeyDown(Key::W));
 }
+
+TEST_F(InputTest, ThePressThatSuspendedTheGameIsNotSeenAgainWhenItResumes) {
+  Input::FeedKey("Escape", true);
+  Input::FeedFingerDown(0, {10, 10});
+  RunFrames();
+  App::Suspend();
+  RunFrames();
+
+  App::Resume();
+  EXPECT_FALSE(Input::KeyWentDown(Key::Escape));
+  EXPECT_FALSE(Input::PointerWentDown());
+}

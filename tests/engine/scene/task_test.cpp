@@ -121,3 +121,11 @@ TEST_F(TaskTest, ATaskMayDestroyItsOwnObjectAndIsThenFreed) {
   EXPECT_FALSE(handle);
   EXPECT_EQ(m_token.use_count(), 1);
 }
+
+TEST_F(TaskTest, TheLocalsOfAnEndedTaskMayStartAnother) {
+  auto& heir = Scenes::NewObject("Heir").Add<Errands>();
+  const auto startAnother = [&heir](int* /*nothing*/) { heir.StartTask(heir.Wait(0.1F)); };
+  m_errands.StartTask(m_errands.DestroySelf(std::shared_ptr<int>(nullptr, startAnother)));
+  RunSeconds(1);
+  EXPECT_THAT(heir.notes, ElementsAre(HasSubstr("waited")));
+}

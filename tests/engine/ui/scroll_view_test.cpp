@@ -98,4 +98,17 @@ TEST_F(ScrollViewTest, ARecyclingGridHasObjectsOnlyForTheCellsInView) {
   EXPECT_EQ(std::ranges::count_if(m_view.Content().Children(), &SceneObject::IsActive), 1);
 }
 
+TEST_F(ScrollViewTest, ACellThatIsRecycledMayShortenItsGrid) {
+  struct Shortener final : Component {
+    void OnDisable() override { Object().Parent()->Get<RecyclingGrid>().SetCount(2, false); }
+  };
+  auto& grid = m_view.Content().Add<RecyclingGrid>(2, Vec2(200, 100));
+  grid.AddTemplate({"Cell", [](SceneObject& cell) { cell.Add<Shortener>().SetEnabled(false); }});
+  grid.Init(6, [&](int /*index*/, int /*row*/, int /*column*/) { return &grid.NewCell("Cell"); });
+  m_view.Content().Child(1).Get<Shortener>().SetEnabled(true);
+
+  grid.RefreshShownCells();
+  EXPECT_EQ(std::ranges::count_if(m_view.Content().Children(), &SceneObject::IsActive), 2);
+}
+
 }  // namespace
