@@ -21,7 +21,7 @@ class AchievementsTest : public GameTest {
 TEST_F(AchievementsTest, AReachedStepLeadsTheListAndPaysOnce) {
   constexpr auto kType = AchievementType::AliveTime;
   Launch(kAwardsOpen);
-  const ACHIEVEMENT_DATA& step = Step(kType);
+  const ACHIEVEMENT_DATA step = Step(kType);  // a copy: the relaunch below reloads the tables
   const std::string row = Row(kType);
   Awards().Set(kType, step.DEMAND_COUNT * 60 - 1);
   Tap("AwardsEntry/Awards");
