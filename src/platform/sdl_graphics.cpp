@@ -35,7 +35,45 @@ SDL_BlendMode ModeOf(Blend blend) {
                                     : SDL_BLENDMODE_NONE;
 }
 
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+  const auto mean = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>((x + y + 1) / 2); };
+  return {
+      (a.position + b.position) * 0.5f,
+      {mean(a.color.r, b.color.r), mean(a.color.g, b.color.g), mean(a.color.b, b.color.b), mean(a.color.a, b.color.a)},
+      (a.uv + b.uv) * 0.5f};
+}
+
+float LengthSquared(Vec2 v) { return v.x * v.x + v.y * v.y; }
+
 }  // namespace
+
+void SdlGraphics::SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  // Halve the longest edge until every edge is short enough.
+  constexpr float kLongest = 128.0f * 128.0f;
+  const float ab = LengthSquared(b.position - a.position);
+  const float bc = LengthSquared(c.position - b.position);
+  const float ca = LengthSquared(a.position - c.position);
+  if (std::max({ab, bc, ca}) <= kLongest) {
+    for (const Vertex* corner : {&a, &b, &c}) {
+      m_smallIndices.push_back(static_cast<int>(m_smallVertices.size()));
+      m_smallVertices.push_back(*corner);
+    }
+    return;
+  }
+  if (ab >= bc && ab >= ca) {
+    const Vertex middle = Midpoint(a, b);
+    SplitLargeTriangle(a, middle, c);
+    SplitLargeTriangle(middle, b, c);
+  } else if (bc >= ca) {
+    const Vertex middle = Midpoint(b, c);
+    SplitLargeTriangle(a, b, middle);
+    SplitLargeTriangle(a, middle, c);
+  } else {
+    const Vertex middle = Midpoint(c, a);
+    SplitLargeTriangle(a, b, middle);
+    SplitLargeTriangle(middle, b, c);
+  }
+}
 
 std::unique_ptr<Texture> SdlGraphics::NewTexture(PixelPoint size) {
   return std::make_unique<SdlTexture>(Device(), size, SDL_TEXTUREACCESS_STATIC);
@@ -65,6 +103,18 @@ void SdlGraphics::Draw(const DrawState& state, std::span<const Vertex> vertices,
   SDL_RenderSetClipRect(renderer, &clip);
   SDL_SetRenderDrawBlendMode(renderer, ModeOf(state.blend));
   if (texture) SDL_SetTextureBlendMode(texture, ModeOf(state.blend));
+
+  SDL_RendererInfo info{};
+  if (texture && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    // SDL's software rasteriser overflows on large textured triangles and reads outside the texture.
+    m_smallVertices.clear();
+    m_smallIndices.clear();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+      SplitLargeTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    }
+    vertices = m_smallVertices;
+    indices = m_smallIndices;
+  }
 
   const Vertex& first = vertices.front();
   SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),

@@ -18,4 +18,11 @@ class SdlGraphics : public Graphics {
 
  protected:
   virtual SDL_Renderer* Device() = 0;
+
+ private:
+  void SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+
+  /// The triangles of one draw call, cut small for the software renderer.
+  std::vector<Vertex> m_smallVertices;
+  std::vector<int> m_smallIndices;
 };
