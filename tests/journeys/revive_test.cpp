@@ -1,3 +1,4 @@
+#include "arena/rival/snake_ai.h"
 #include "framework/events/events.h"
 #include "journeys/match_end_test.h"
 
@@ -11,6 +12,12 @@ namespace {
 class ReviveTest : public MatchEndTest {
  protected:
   static std::string SecondsLeft() { return TextAt("Paid/Frame/Body/Disc/Count"); }
+
+  static List<Vec2> RivalHeads() {
+    List<Vec2> heads;
+    for (const SnakeAI* rival : Scenes::FindAll<SnakeAI>()) heads.push_back(rival->GetHeadParentPos());
+    return heads;
+  }
 
   void ExpectRevivedWithScore(int score) {
     EXPECT_FALSE(Player().m_isDead || IsShown("Popups/Revive"));
@@ -56,6 +63,11 @@ TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {
 
   TakeReports();
   Tap("Paid/Frame/Actions/Video");
+  // Nothing in the arena moves under the video.
+  const List<Vec2> heads = RivalHeads();
+  ASSERT_FALSE(heads.empty());
+  Wait(1);
+  EXPECT_EQ(RivalHeads(), heads);
   WatchVideo();
   ExpectRevivedWithScore(500);
   List<std::string> reports = TakeReports();

@@ -1,4 +1,8 @@
+#include <regex>
+
 #include "engine/app/settings.h"
+#include "engine/app/time.h"
+#include "framework/att/att_helper.h"
 #include "framework/save/lifecycle_reports.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "services/analytics/providers.h"
@@ -36,6 +40,35 @@ TEST_F(AnalyticsTest, LaunchStartsTheProvidersInOrderAndReportsTheOpening) {
   RunSeconds(2);
   for (const char* secret : {"ads.sdk_key", "usage.app_id", "attribution.app_token", "attribution.event.app_open"}) {
     EXPECT_THAT(LinesWith(Settings::Get(secret)), IsEmpty()) << secret;
+  }
+}
+
+TEST_F(AnalyticsTest, TheTrackingSetUpWaitsOnItsOwnClockAndHoldsNothingUp) {
+  SDKInit::RuntimeInit();
+  // Game time stands still, so only a real-time wait can end.
+  Time::SetScale(0);
+  RunSeconds(1.4);
+  EXPECT_FALSE(ATT::ATTHelper::GetSettings());
+  RunSeconds(0.2);
+  EXPECT_TRUE(ATT::ATTHelper::GetSettings());
+}
+
+TEST_F(AnalyticsTest, EveryKeyIdAndTokenIsAPlaceholderOfItsServicesForm) {
+  const std::pair<const char*, const char*> settings[] = {
+      {"ads.sdk_key", "[A-Za-z0-9_]{86}"},
+      {"ads.interstitial_unit", "[0-9a-f]{16}"},
+      {"ads.rewarded_unit", "[0-9a-f]{16}"},
+      {"ads.banner_unit", ""},
+      {"usage.app_id", "[0-9A-F]{32}"},
+      {"attribution.app_token", "[a-z0-9]{12}"},
+      {"audience.app_id", "[0-9]{16}"},
+      {"session.api_key", "[A-Z0-9]{20}"},
+      {"attribution.event.app_open", "[a-z0-9]{6}"},
+      {"attribution.event.ad_reward_suc", "[a-z0-9]{6}"},
+      {"attribution.event.closet_upgradeclick", "[a-z0-9]{6}"},
+  };
+  for (const auto& [name, form] : settings) {
+    EXPECT_TRUE(std::regex_match(Settings::Get(name), std::regex(form))) << name;
   }
 }
 
