@@ -2,7 +2,9 @@
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/events/events.h"
 #include "framework/game_consts.h"
+#include "framework/timer/timer.h"
 #include "home/room/level/level_state_panels.h"
 #include "home/room/navigation/page_scrollview.h"
 #include "home/room/navigation/ui_bottom.h"
@@ -209,7 +211,10 @@ void BuildWayInAndOut(GameUI& ui, UIPageHome& home, UIBottom& bar) {
   Animate(entry.Object(), [&](float) { alert.SetActive(home.m_redDot->IsActive()); });
 
   const Place corner = At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize);
+  // The room opens on its own page next time, whichever view it was left from.
   const auto leave = [&] {
+    TL::Timer::Kill(UIRoomLayerPage::kLeaveTimerId);
+    Raise(EEventType::Logic_Page_Home);
     home.Hide();
     bar.MovePanel(RoomStrip::kRoomPage);
   };

@@ -16,7 +16,7 @@ void UIRoomLayerPage::PlayBarsIn() {
 void UIRoomLayerPage::Leave(EEventType nextPage) {
   m_bottomAnimator->Play(PageStates::kBottomOut);
   m_topAnimator->Play(PageStates::kTopOut);
-  WhenPlayed(this, m_bottomAnimator, "OpenGameIn", [nextPage] { Raise(nextPage); });
+  WhenPlayed(this, m_bottomAnimator, kLeaveTimerId, [nextPage] { Raise(nextPage); });
 }
 
 void UIRoomLayerPage::RaiseOnTap(const Handle<Button>& button, EEventType event) {

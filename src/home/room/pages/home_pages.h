@@ -17,6 +17,9 @@ constexpr const char* kTopOut = "UIInterfaceTopOut";
 /// One of the room layer's two pages. The page events switch its content, never its root.
 class UIRoomLayerPage : public UIBasePanel {
  public:
+  /// The wait for the bars to go; both pages share it.
+  static constexpr const char* kLeaveTimerId = "OpenGameIn";
+
   Handle<SceneObject> m_page;
   Handle<Animator> m_bottomAnimator;
   Handle<Animator> m_topAnimator;

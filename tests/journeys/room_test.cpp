@@ -1,0 +1,193 @@
+#include "engine/core/number_text.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "framework/events/events.h"
+#include "framework/game_consts.h"
+#include "state/house/obj_house.h"
+#include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
+#include "support/game_test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kRug = 5010101;
+constexpr int kLamp = 5010102;
+
+double Stars() { return PlayerBag().Count(GameConsts::Star); }
+void SetStars(double count) { PlayerBag().Item(GameConsts::Star).Add(count - Stars()); }
+ObjRoomDecoration& Decoration(int id) { return PlayerHouse().currentRoom->Decoration(id); }
+
+/// The den on the hub's room entry.
+class RoomTest : public GameTest {
+ protected:
+  struct Counter : Tracked {
+    int count = 0;
+  };
+
+  /// How often `key` is raised from now on.
+  const int& CountOf(EEventType key) {
+    Counter& counter = *m_counters.emplace_back(std::make_unique<Counter>());
+    Listen(key, &counter, [&counter] { ++counter.count; });
+    return counter.count;
+  }
+
+  void Enter() {
+    Tap("RoomEntry/Room");
+    ASSERT_TRUE(IsShown("RoomLayer/Strip/Pages/Room/HomePage"));
+  }
+
+  /// From the room page to the view in which the decorations can be bought.
+  void Decorate() {
+    Tap("Room/Decorate");
+    ASSERT_TRUE(IsShown("Rug/Choices/Controls"));
+  }
+
+  /// The counts in the bag's cells, in their order on the screen.
+  static List<std::string> BagCounts() {
+    List<std::string> counts;
+    for (const ShownItem& item : ListShownItems()) {
+      if (item.path.find("/Bag/") != std::string::npos && PathEndsWith(item.path, "Item/Count")) {
+        counts.push_back(item.text);
+      }
+    }
+    return counts;
+  }
+
+  static bool ShowsNewRug() { return IsShown("Decorations/Rug/Style1") && !IsShown("Decorations/Rug/Worn"); }
+
+  void ExpectInHub() {
+    EXPECT_FALSE(IsShown("RoomLayer"));
+    EXPECT_TRUE(IsShown("RoomEntry/Room"));
+  }
+
+ private:
+  std::vector<std::unique_ptr<Counter>> m_counters;
+};
+
+TEST_F(RoomTest, ADecorationBoughtWithStarsIsPaidOnceAndStaysInPlaceAfterARelaunch) {
+  Launch(12, [] { SetStars(5); });
+  Enter();
+  EXPECT_EQ(TextAt("Progress/Bar/Done"), "0/7");
+  EXPECT_EQ(TextAt("Decorate/Affordable/Count"), "1");
+  EXPECT_TRUE(IsShown("Decorations/Rug/Worn"));
+  Decorate();
+  EXPECT_EQ(TextAt("Rug/Choices/Controls/Buy/Look/Price/Count"), "1");
+
+  // Taps while the stars are on their way change nothing, whether or not the price still shows.
+  const int& purchases = CountOf(EEventType::Logic_RoomDecorationUnlock);
+  Button& price = ActiveObjectAt("Rug/Choices/Controls/Buy").Get<Button>();
+  const Vec2 pixel = TapPixelOf("Rug/Choices/Controls/Buy");
+  Game().Tap("Rug/Choices/Controls/Buy");
+  Game().TapAt(pixel);
+  price.onClick.Emit();
+  WaitUntil([] { return Decoration(kRug).IsBought(); });
+  Wait(2.5);
+  EXPECT_EQ(purchases, 1);
+  EXPECT_EQ(Stars(), 4);
+  EXPECT_TRUE(ShowsNewRug());
+  EXPECT_EQ(Decoration(kRug).currentAnimIndex, 1);
+  EXPECT_EQ(Decoration(kLamp).state, RoomDecorationState::Unlockable);
+  EXPECT_EQ(TextAt("Counters/Stars"), "4");
+  Tap("WayBack/Done");
+  EXPECT_EQ(TextAt("Progress/Bar/Done"), "1/7");
+
+  Relaunch();
+  Enter();
+  EXPECT_TRUE(ShowsNewRug());
+  Decorate();
+  EXPECT_TRUE(IsShown("Rug/Choices/Controls/Bought"));
+  EXPECT_EQ(TextAt("Lamp/Choices/Controls/Buy/Look/Price/Count"), "2");
+  EXPECT_EQ(Stars(), 4);
+}
+
+TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {
+  Launch(12, [] { SetStars(0); });
+  Enter();
+  Decorate();
+  Tap("Lamp/Choices/Controls/Locked");
+  EXPECT_THAT(TextAt("LockedTip/Plate/Text"), HasSubstr("the lamp"));
+  Wait(2);
+  EXPECT_FALSE(IsShown("LockedTip"));
+
+  Tap("Rug/Choices/Controls/Buy");
+  ASSERT_TRUE(IsShown("MoreStars"));
+  Tap("MoreStars/Frame/Actions/Okay");
+  EXPECT_FALSE(IsShown("MoreStars"));
+  EXPECT_FALSE(Decoration(kRug).IsBought());
+
+  // So does the star counter.
+  Tap("Counters/Stars");
+  EXPECT_TRUE(IsShown("MoreStars"));
+}
+
+class RoomWayOutTest : public RoomTest, public testing::WithParamInterface<std::vector<const char*>> {};
+
+// Each view of the room, reached by its taps, has the way back to the hub.
+TEST_P(RoomWayOutTest, EveryViewLeadsBackToTheHub) {
+  Launch(12);
+  Enter();
+  for (const char* step : GetParam()) Tap(step);
+  Wait(1);
+  Tap("RoomLayer/Close");
+  ExpectInHub();
+
+  // And the room opens on its own page again.
+  Enter();
+  EXPECT_TRUE(IsShown("Room/Decorate"));
+  EXPECT_FALSE(IsShown("MenuPage"));
+  EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, RoomWayOutTest,
+                         testing::Values(std::vector<const char*>{}, std::vector<const char*>{"Bottom/Menu"},
+                                         std::vector<const char*>{"Room/Decorate"},
+                                         std::vector<const char*>{"Bottom/Menu", "Tiles/Decorations"},
+                                         std::vector<const char*>{"Tabs/CoinsTab"}));
+
+TEST_F(RoomTest, TheMenuLeadsToTheDecorationsTheBagAndBack) {
+  Launch(12);
+  Enter();
+  Tap("Bottom/Menu");
+  Wait(1);
+  Tap("GamePlaying/OpenBag");
+  ASSERT_TRUE(IsShown("Bag"));
+  List<std::string> counts;
+  for (const int item : {GameConsts::Coin, GameConsts::Star, GameConsts::HeartID, GameConsts::ActivityCoinItemID,
+                         GameConsts::RespawnCardID, GameConsts::PropVisibilityItemID, GameConsts::PropMobilityItemID,
+                         GameConsts::PropMagnetItemID}) {
+    counts.push_back(ToText(PlayerBag().Count(item)));
+  }
+  EXPECT_EQ(BagCounts(), counts);
+  Tap("Bag/Frame/Close");
+
+  Tap("Tiles/Decorations");
+  Wait(1);
+  EXPECT_TRUE(IsShown("Rug/Choices/Controls/Buy"));
+  Tap("WayBack/Done");
+  Wait(1);
+  EXPECT_TRUE(IsShown("Room/Decorate"));
+  EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
+}
+
+TEST_F(RoomTest, TheMenuHasAGiftOfFreeEnergyEachMorning) {
+  Launch(12);
+  Enter();
+  Tap("Bottom/Menu");
+  EXPECT_FALSE(IsShown("EnergyGift"));
+
+  Relaunch(24 * 3600);
+  Enter();
+  Tap("Bottom/Menu");
+  ASSERT_TRUE(IsShown("EnergyGift"));
+  Tap("EnergyGift/Frame/Actions/Claim");
+  EXPECT_FALSE(IsShown("EnergyGift"));
+  Wait(0.5);
+  EXPECT_EQ(TextAt("Hearts/FreeTime"), "14m59s");
+  Tap("WayBack/Done");
+  Tap("Bottom/Menu");
+  EXPECT_FALSE(IsShown("EnergyGift"));
+}
+
+}  // namespace
