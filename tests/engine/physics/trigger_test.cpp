@@ -77,6 +77,13 @@ class TriggerTest : public EngineTest, public testing::WithParamInterface<int> {
     NoteSwitch(thing);
   }
 
+  void Resize(Thing& thing) {
+    if (auto* circle = dynamic_cast<CircleCollider*>(thing.collider)) {
+      thing.radius = Eighths(1, 10);
+      circle->SetRadius(thing.radius);
+    }
+  }
+
   void Disturb(Thing& thing) {
     SceneObject& object = thing.Object();
     switch (m_random.Range(0, 12)) {
@@ -88,6 +95,7 @@ class TriggerTest : public EngineTest, public testing::WithParamInterface<int> {
       case 5: object.SetLocalPosition(Somewhere()); break;
       case 6: object.SetParent(OneIn(2) ? m_raft : Scenes::Active(), Keep::LocalPlace); break;
       case 7: object.SetLayer(m_random.Range(0, 3)); break;
+      case 8: Resize(thing); break;
       default: object.SetLocalPosition(object.LocalPosition() + Vec2(Eighths(-4, 4), Eighths(-4, 4)));
     }
   }
