@@ -39,6 +39,18 @@ TEST_F(FitterTest, ChildrenAreScaledToFitWithinTheirLimits) {
   }
 }
 
+// With nothing to measure, the ratio means nothing: the children keep the scale they had.
+TEST_F(FitterTest, ChildrenThatMeasureNothingKeepTheirScale) {
+  SceneObject& row = NewRow(500, 200, 10);
+  row.Add<LayoutGroupChildFitter>().m_minChildSize = 0.5F;
+  RunFrames(2);
+  ASSERT_FLOAT_EQ(row.Child(0).LocalScale().x, 0.8F);
+
+  for (int i = 0; i < 3; ++i) row.Child(i).SetActive(false);
+  RunFrames(2);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row.Child(i).LocalScale().x, 0.8F) << i;
+}
+
 TEST_F(FitterTest, ChildrenGetTheirFullLengthOnlyWhileThereIsRoom) {
   SceneObject& row = NewRow(590, 50, 10);
   row.Add<LayoutGroupSizeFitter>().maxVal = 200;
