@@ -9,6 +9,7 @@
 #include "arena/world/camera_move.h"
 #include "driver/arena_view.h"
 #include "driver/driver.h"
+#include "driver/monkey.h"
 #include "driver/shown_items.h"
 #include "engine/core/number_text.h"
 #include "framework/events/events.h"
@@ -118,6 +119,15 @@ void Give(Call& call) {
   if (!item.Reduce(-count)) throw std::out_of_range("The player has only " + ToText(item.count));
 }
 
+void PlayAtRandom(Call& call) {
+  const int actions = call.words.Integer();
+  const int64_t seed = call.words.AtEnd() ? 1 : call.words.Integer();
+  Monkey monkey(call.driver, seed);
+  monkey.Play(actions);
+  call.answer["homeComings"] = monkey.HomeComings();
+  call.answer["controlsTapped"] = monkey.ControlsTapped();
+}
+
 void ListUi(Call& call) {
   Json& items = call.answer["items"] = Json::array();
   for (const ShownItem& item : ListShownItems()) {
@@ -213,6 +223,7 @@ constexpr Command kCommands[] = {
      [](Call& c) { c.driver.RelaunchAtLevel(c.words.Integer()); }},
     {"give ITEM COUNT", "adds to an item of the bag, or takes from it", Give},
     {"raise EVENT [INT]", "raises the event of that number", RaiseEvent},
+    {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
     {"ui", "lists the shown texts and controls", ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
