@@ -1,20 +1,18 @@
 #include "data/reward_tables.h"
+#include "journeys/shopping_test.h"
 #include "services/store/store.h"
 #include "shop/rewards/ui_newcomer_package.h"
 #include "state/activities/obj_online_reward.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
-#include "support/game_test.h"
 
 namespace {
 
 constexpr double kDay = 24 * 3600;
 
-class DailyRewardsTest : public GameTest {
+class DailyRewardsTest : public ShoppingTest {
  protected:
-  static double Coins() { return PlayerBag().Count(GameConsts::Coin); }
-
   void NextDay() {
     Game().MoveClock(kDay);
     WaitUntilShown("SignIn/Open/RedDot");
@@ -64,7 +62,7 @@ TEST_F(DailyRewardsTest, SigningInPaysEachOfEightDaysOnce) {
   EXPECT_FALSE(IsShown("Day7/Skin"));
   EXPECT_EQ(TextAt("Day7/Count"), "1000");
   const double before = Coins();
-  Tap("Actions/Claim");
+  DoubleTap("Actions/Claim");
   Relaunch();
   EXPECT_EQ(Coins(), before + 100);
   EXPECT_TRUE(PlayerSkins().IsBuyItem(kWeekSkin));
@@ -82,7 +80,7 @@ TEST_F(DailyRewardsTest, TheChestGivesItsBoxesInTurnAndThenStaysAwayUntilTomorro
     GameSaver::Record().onlineReward->remainder = 0.5F;
     WaitUntilShown("Chest/Open/RedDot");
     EXPECT_EQ(TextAt("Chest/Open/Label"), "Collect");
-    Tap("ChestEntry/Chest");
+    DoubleTap("ChestEntry/Chest");
     Tap("Collect");
     EXPECT_EQ(PlayerBag().Count(box.REWARD_ITEMS[0]), before + box.REWARD_ITEMS[1]);
   }
@@ -106,9 +104,10 @@ TEST_F(DailyRewardsTest, TheNewcomerPackIsSoldOnce) {
   Tap("Checkout/Frame/Actions/Cancel");
   EXPECT_EQ(Coins(), 100);
 
-  Tap("Goods/Buy");
+  DoubleTap("Goods/Buy");
   Tap("Checkout/Frame/Actions/Confirm");
   Tap("Collect");
+  EXPECT_FALSE(IsShown("Checkout"));
   EXPECT_FALSE(IsShown("Goods/Buy"));
   Tap("NewcomerPack/Frame/Close");
   Relaunch();
