@@ -339,3 +339,88 @@ TEST_F(ShippedTables, ProgressNeverStalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShippedTables, ThereIsAWholeGamesWorthOfRows) {
+  std::set<std::string> rivalNames;
+  for (const RANK_NAME_DATA& row : DICT_RANK_NAME::Para()) rivalNames.insert(row.ENGLISH_NAME);
+  EXPECT_GE(rivalNames.size(), 100u) << "names may not repeat";
+  EXPECT_EQ(rivalNames.size(), DICT_RANK_NAME::Para().Count());
+  EXPECT_GE(DICT_PLAYER_LEVEL::Para().Count(), 50);
+
+  std::set<std::string> skinNames;
+  for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) skinNames.insert(skin.NAME);
+  EXPECT_EQ(skinNames.size(), DICT_SNAKE::Para().Count()) << "every skin has a name of its own";
+  EXPECT_FALSE(skinNames.contains(""));
+  ForEachRow(DICT_ITEMS::Para(), [](const ITEMS_DATA& item) { EXPECT_THAT(item.NAME, Not(IsEmpty())); });
+
+  EXPECT_THAT(DICT_SLOTS_ITEMS::Para().Keys(), SizeIs(testing::Ge(3)));
+  EXPECT_THAT(DICT_SLOTS_ITEMS::Para().Keys(), Each(Gt(0)));
+  EXPECT_THAT(DICT_AREA_ROOM::Para().Keys(), Not(IsEmpty()));
+  EXPECT_THAT(DICT_LEVEL_ACTIVITYREWARD::Para().Keys(), Not(IsEmpty()));
+  EXPECT_EQ(DICT_DAILYADS::Para().Count(), 1);
+}
+
+TEST_F(ShippedTables, ModesHaveWhatTheirRulesRead) {
+  const auto& modes = DICT_LEVEL_TYPE::Para();
+  ForEachRow(modes, [](const LEVEL_TYPE_DATA& mode) {
+    const bool isActivity = mode.ID == 3020106;
+    EXPECT_EQ(mode.COIN, isActivity ? 2020108 : 2020106);
+    EXPECT_EQ(mode.UNLOCK_TYPE, isActivity ? 2 : 1);
+    EXPECT_EQ(mode.LEVEL_SYSTEM.Contains(4), mode.ID == 3020103) << "only the team mode shows the team bars";
+  });
+  EXPECT_THAT(DICT_ITEMS::Para()[2020106].CURRENCY_VALUE, ElementsAre(kCoin, Gt(0)));
+  EXPECT_THAT(DICT_ITEMS::Para()[2020108].CURRENCY_VALUE, ElementsAre(2010105, Gt(0)));
+  EXPECT_GT(modes[3020106].DURATION_TIME, 0);
+  EXPECT_GT(modes[3020102].LEVEL_TIME, 0);
+  EXPECT_GT(modes[3020102].AD_ADDTIME, 0);
+  EXPECT_GT(modes[3020103].LEVEL_TIME, 0);
+  EXPECT_GT(modes[3020103].LEVEL_MAX_SCORE, 0);
+  EXPECT_GT(modes[3020104].AD_ADDFOV, 3);
+
+  ForEachRow(DICT_SNAKE_AI::Para(), [](const SNAKE_AI_DATA& profile) {
+    EXPECT_EQ(profile.SNAKE_SKIN, 3);
+    EXPECT_THAT(profile.TYPE_CHANCE, SizeIs(4));
+  });
+  EXPECT_TRUE(DICT_SNAKE_AI::Para().Contains(4030101));
+  ForEachRow(DICT_ITEMS_BOOST_LEVEL::Para(), [](const ITEMS_BOOST_LEVEL_DATA& level) {
+    const bool isBought = level.ID % 100 != 1;
+    if (isBought) {
+      EXPECT_THAT(level.UPGRADE_PRICE, ElementsAre(kCoin, Gt(0)));
+    }
+  });
+}
+
+TEST_F(ShippedTables, RewardsTakeTheShapesTheirScreensRead) {
+  EXPECT_EQ(DICT_ITEMS::Para()[9999].INIT_COUNT, 0);
+  EXPECT_GE(std::ranges::count(DICT_ITEMS::Para(), 2020000, &ITEMS_DATA::TYPE), 1);
+  for (const int pass : {7050101, 7050102}) {
+    EXPECT_EQ(DICT_IAP::Para()[pass].REWARD_ITEMS[0], 9999) << pass;
+    EXPECT_GT(DICT_IAP::Para()[pass].REWARD_ITEMS[1], 0) << pass;
+  }
+
+  const auto& wheels = DICT_PRIZEWHEEL::Para();
+  EXPECT_THAT(wheels.Keys(), SizeIs(2));
+  EXPECT_EQ(wheels.begin()->BUY_TYPE, static_cast<int>(LuckyType::Free));
+  EXPECT_EQ(std::next(wheels.begin())->BUY_TYPE, static_cast<int>(LuckyType::AD));
+  const List<int> wheelItems = {kCoin, 2020101, 2020102, 2020103, 2020104, 2020105, 2020107};
+  ForEachRow(wheels, [&](const PRIZEWHEEL_DATA& wheel) {
+    EXPECT_THAT(IdsOf(wheel.REWARD_SKIN), Each(testing::Truly(IsSkin)));
+    EXPECT_THAT(IdsOf(wheel.REWARD_ITEMS), Each(testing::AnyOfArray(wheelItems))) << "the analytics names no other";
+  });
+
+  ForEachRow(DICT_SLOTS_REWARD::Para(), [](const SLOTS_REWARD_DATA& result) {
+    if (result.ID == 8053008) {
+      EXPECT_THAT(result.REWARD_ITEMS, IsEmpty());
+    } else {
+      EXPECT_THAT(result.REWARD_ITEMS, ElementsAre(kCoin, Gt(0))) << "the machine only shows coins flying";
+    }
+  });
+  const SIGNIN_DATA& lastDay = DICT_SIGNIN::Para()[8040107];
+  EXPECT_THAT(lastDay.REWARD_ITEMS, ElementsAre(0));
+  ForEachRow(DICT_ONLINEREWARD::Para(),
+             [](const auto& box) { EXPECT_LT(box.CD, 3600) << "the button shows no hours"; });
+}
+
+}  // namespace

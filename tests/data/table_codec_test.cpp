@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "data/all_tables.h"
+#include "data/codec/column.h"
 #include "data/data_loader.h"
 #include "engine/app/resources.h"
 #include "support/engine_test.h"
@@ -38,6 +39,28 @@ std::string WriteRow(const Record& row) {
   Table<Record> table;
   table.Add(1, row);
   return TavloDataSerializer::Serialize(table);
+}
+
+/// A row with something in every column: a negative number, a text to escape and two elements in each list.
+template <class Record>
+Record FilledRow() {
+  Record row;
+  for (const Column& column : ColumnsOf(row)) {
+    const int n = column.number;
+    const std::string text = fmt::format("蛇 \"{}\"\n", column.name);
+    std::visit(
+        [&](auto* value) {
+          using Value = std::remove_pointer_t<decltype(value)>;
+          if constexpr (std::is_same_v<Value, int>) *value = n % 2 == 0 ? n : -n;
+          if constexpr (std::is_same_v<Value, float>) *value = n + 0.25F;
+          if constexpr (std::is_same_v<Value, std::string>) *value = text;
+          if constexpr (std::is_same_v<Value, List<int>>) *value = {n, -n};
+          if constexpr (std::is_same_v<Value, List<float>>) *value = {n * 0.5F, -1.5F};
+          if constexpr (std::is_same_v<Value, List<std::string>>) *value = {text, ""};
+        },
+        column.value);
+  }
+  return row;
 }
 
 template <class Record>
@@ -175,6 +198,26 @@ TEST_F(TableLoading, ProtocAndOurWriterAgreeOnEveryShippedTable) {
     const std::string text = RunProtoc(fmt::format("--decode={}", Record::kTable), ours);
     EXPECT_TRUE(RunProtoc(fmt::format("--encode={}", Record::kTable), text) == ours) << Record::kTable;
   });
+}
+
+TEST_F(TableLoading, ProtocKnowsEveryColumnOfAllFiftyTwoTables) {
+  int tables = 0;
+  const auto check = [&]<class Record>(Record) {
+    ++tables;
+    Record row = FilledRow<Record>();
+    Table<Record> table;
+    table.Add(-3, row);
+    const std::string ours = TavloDataSerializer::Serialize(table);
+    const std::string text = RunProtoc(fmt::format("--decode={}", Record::kTable), ours);
+    for (const Column& column : ColumnsOf(row)) {
+      EXPECT_THAT(text, HasSubstr(fmt::format("\n    {}: ", column.name))) << Record::kTable;
+    }
+    EXPECT_TRUE(RunProtoc(fmt::format("--encode={}", Record::kTable), text) == ours) << Record::kTable;
+    EXPECT_TRUE(Rewrite<Record>(ours) == ours) << Record::kTable;
+  };
+  LoadedTables::ForEach(check);
+  UnloadedTables::ForEach(check);
+  EXPECT_EQ(tables, 52);
 }
 
 TEST_F(TableLoading, ReadsWhatProtocWrites) {

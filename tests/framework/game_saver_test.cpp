@@ -1,12 +1,18 @@
 #include "framework/save/game_saver.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "engine/app/settings.h"
 #include "framework/events/events.h"
+#include "framework/log/debugger.h"
 #include "framework/save/game_saver_application.h"
 #include "framework/save/lifecycle_reports.h"
 #include "framework/save/save_envelope.h"
+#include "framework/save/save_format_error.h"
+#include "framework/save/save_json.h"
 #include "framework/test_record.h"
 #include "framework/text/time_helper.h"
 
@@ -15,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A disk on which nothing can be written.
 struct FullDisk final : Files {
@@ -25,6 +32,26 @@ struct FullDisk final : Files {
   }
 
   int attempts = 0;
+};
+
+/// While it lives no file may grow past `bytes`, so that a longer write fails part way, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    const rlimit limit{bytes, m_old.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    std::signal(SIGXFSZ, m_oldHandler);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  void (*m_oldHandler)(int);
+  rlimit m_old{};
 };
 
 struct NotedReports final : LifecycleReports {
@@ -99,15 +126,32 @@ TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRec
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
 }
 
-TEST_F(GameSaverTest, NoFlippedBitEndsTheLoad) {
+TEST_F(GameSaverTest, ACutOrFlippedFileLoadsOrFallsBackButNeverEndsTheLoad) {
   const std::string sound = Sealed(R"({"coins":1.0,"exitTimeStamp":1,"audioSetting":{"isMute":true}})");
-  m_files.Write(m_backup, sound);
+  m_files.Write(m_backup, Sealed(R"({"coins":2.0})"));
+  List<std::string> damaged;
   for (size_t at = 0; at < sound.size(); ++at) {
     std::string flipped = sound;
     flipped[at] = static_cast<char>(flipped[at] ^ 1 << at % 8);
-    std::ofstream(m_main, std::ios::binary) << flipped;
-    EXPECT_NO_THROW(CoinsAfterRelaunch()) << at;
+    damaged.push_back(flipped);
+    damaged.push_back(sound.substr(0, at));
   }
+
+  int fallbacks = 0;
+  for (const std::string& bytes : damaged) {
+    // The format has no checksum, so some damage still decodes; the rest must give the backup.
+    std::optional<ObjPlayer> decoded{std::in_place};
+    try {
+      ReadJson(*decoded, OpenSave(bytes, Settings::Get("save.password")));
+    } catch (const SaveFormatError&) {
+      decoded.reset();
+    }
+    std::ofstream(m_main, std::ios::binary) << bytes;
+    ASSERT_NO_THROW(CoinsAfterRelaunch());
+    EXPECT_EQ(GameSaver::Record().coins, decoded ? decoded->coins : 2) << bytes;
+    fallbacks += decoded ? 0 : 1;
+  }
+  EXPECT_GT(fallbacks, damaged.Count() / 2);
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
 }
 
@@ -135,6 +179,42 @@ TEST_F(GameSaverTest, AFailedWriteIsLoggedAndSparesTheBackup) {
   EXPECT_EQ(disk.attempts, 1);
   EXPECT_EQ(GameSaver::LastSaveTime(), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存主存档失败!!!!:std::runtime_error: disk full")));
+}
+
+TEST_F(GameSaverTest, AWriteCutShortLeavesBothOldFilesWhole) {
+  GameSaver::Record().coins = 5;
+  GameSaver::Save();
+  const auto main = m_files.Read(m_main);
+  const auto backup = m_files.Read(m_backup);
+
+  GameSaver::Record().coins = 6;
+  {
+    const FileSizeLimit limit(main->size() / 2);
+    GameSaver::Save();
+  }
+  EXPECT_EQ(m_files.Read(m_main), main);
+  EXPECT_EQ(m_files.Read(m_backup), backup);
+  for (const auto& file : std::filesystem::directory_iterator(m_dataFolder.Path())) {
+    EXPECT_NE(file.path().extension(), ".tmp") << "a draft was left behind";
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存主存档失败!!!!:std::system_error: Cannot write")));
+  EXPECT_EQ(CoinsAfterRelaunch(), 5);
+}
+
+TEST_F(GameSaverTest, ThePasswordNeverReachesTheLog) {
+  TL::Debugger::Get().isDebug = true;
+  TL::Debugger::Start();
+  m_files.Write(m_main, SealSave(R"({"coins":1.0})", "another password"));
+  m_files.Write(m_backup, Sealed("[]"));
+  GameSaver::Load();
+  GameSaver::Save();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveFormatError")));
+
+  const std::string password = Settings::Get("save.password");
+  const std::string file = m_files.Read(m_dataFolder.Path() / "Debug.log").value();
+  EXPECT_THAT(file, HasSubstr("存档")) << "the saver has its say";
+  EXPECT_THAT(file, Not(HasSubstr(password)));
+  for (const LogLine& line : m_log) EXPECT_THAT(line.text + line.trace, Not(HasSubstr(password)));
 }
 
 TEST_F(GameSaverTest, TheAutosaveComesFortySecondsAfterAnyLastSave) {

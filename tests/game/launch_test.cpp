@@ -1,0 +1,49 @@
+#include "driver/driver.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
+#include "framework/events/events.h"
+#include "framework/flow/change_scene_loading.h"
+#include "support/temporary_folder.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+List<std::string> LoadedScenes() {
+  List<std::string> names;
+  for (int i = 0; i < Scenes::LoadedCount(); ++i) names.push_back(Scenes::LoadedAt(i).Name());
+  return names;
+}
+
+TEST(LaunchTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlaysOnce) {
+  TemporaryFolder data;
+  DriverOptions options;
+  options.app.dataFolder = data.Path();
+  Driver game(options);
+  game.RunFrames(1);
+
+  int playing = 0;
+  Listen(EEventType::Game_Playing, &playing, [&playing] { ++playing; });
+  List<float> progress;
+  for (int frame = 0; frame < 3 * Driver::kFrameRate; ++frame) {
+    if (const ChangeSceneLoading* loading = Scenes::Find<ChangeSceneLoading>()) {
+      const float value = loading->m_loadSlider->Value();
+      if (progress.empty() || progress.back() != value) progress.push_back(value);
+      EXPECT_EQ(playing, 0) << "the game began behind the loading screen";
+    }
+    game.RunFrames(1);
+  }
+
+  ASSERT_GT(progress.Count(), 2) << "the bar jumped straight to its end";
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+  EXPECT_EQ(progress.back(), 1);
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Arena", "GameUI"));
+  EXPECT_EQ(Scenes::Active().Name(), "Arena");
+  EXPECT_EQ(playing, 1);
+  EXPECT_EQ(Scenes::Find<ChangeSceneLoading>(), nullptr);
+  game.Quit();
+  EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+}  // namespace
