@@ -26,6 +26,9 @@ TEST(Teams, FillThePlayersTeamFirstAndThenTheOthersInOrder) {
   EXPECT_THAT(DealTeams(Red, 8, 9), ElementsAre(Red, Red, Green, Green, Green, Yellow, Yellow, Yellow));
   EXPECT_THAT(DealTeams(Yellow, 6, 7), ElementsAre(Yellow, Green, Green, Red, Red, Red));
   EXPECT_THAT(DealTeams(Green, 4, 2), ElementsAre(Green, Red, Yellow, Yellow));
+  // Fifteen snakes with the player in red: four more red, then five green and five yellow.
+  EXPECT_THAT(DealTeams(Red, 14, 15), ElementsAre(Red, Red, Red, Red, Green, Green, Green, Green, Green, Yellow, Yellow,
+                                                  Yellow, Yellow, Yellow));
 }
 
 }  // namespace

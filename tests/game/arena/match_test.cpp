@@ -1,12 +1,10 @@
-#include <set>
-
 #include "arena/field/food.h"
 #include "arena/field/prop.h"
 #include "arena/world/mini_map.h"
 #include "data/mode_tables.h"
 #include "engine/ui/joystick.h"
-#include "framework/pool/object_pool.h"
 #include "game/arena/arena_test.h"
+#include "game/arena/pooled_objects.h"
 #include "state/inventory/obj_bag.h"
 #include "state/league/obj_rank.h"
 #include "state/progress/obj_achievement.h"
@@ -25,20 +23,6 @@ class MatchTest : public ArenaTest {
       text += fmt::format("\n{} at {} {} with {}", snake->m_snakeID, head.x, head.y, snake->m_foodScore);
     }
     return text;
-  }
-
-  /// Every object of a pool that is not in play comes out of it exactly once.
-  static void ExpectEachPooledOnce(std::string_view poolName, const SceneObject& container) {
-    std::set<const SceneObject*> waiting;
-    for (const SceneObject* object : container.Children()) {
-      if (!object->IsActive()) waiting.insert(object);
-    }
-    List<Handle<SceneObject>> borrowed;
-    do {
-      borrowed.push_back(ObjectPool::Instance()->Borrow(poolName));
-    } while (waiting.erase(borrowed.back().Get()) == 1);
-    EXPECT_THAT(waiting, testing::IsEmpty()) << poolName;
-    EXPECT_FALSE(borrowed.back()->IsWithin(container)) << poolName;
   }
 };
 
@@ -168,11 +152,7 @@ TEST_F(MatchTest, EveryModeRunsThroughDeathRestartAndExitAndLosesNoPooledObject)
     EXPECT_EQ(Field().PropCount(), OnMap<Prop>().Count());
   }
 
-  const ObjectPool& pool = *ObjectPool::Instance();
-  ExpectEachPooledOnce("Body", *pool.m_bodyParent);
-  ExpectEachPooledOnce("Food", *pool.m_foodParent);
-  ExpectEachPooledOnce("Prop", *pool.m_propParent);
-  ExpectEachPooledOnce("CoinProp", *pool.m_coinPropParent);
+  ExpectEveryPooledObjectOnce();
 }
 
 }  // namespace

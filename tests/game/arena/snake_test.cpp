@@ -4,6 +4,8 @@
 #include "arena/world/camera_move.h"
 #include "data/boost_tables.h"
 #include "data/item_tables.h"
+#include "data/mode_tables.h"
+#include "data/reward_tables.h"
 #include "data/snake_tables.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -11,6 +13,7 @@
 #include "engine/text/world_text.h"
 #include "engine/ui/joystick.h"
 #include "game/arena/arena_test.h"
+#include "state/activities/obj_score_bouns.h"
 #include "state/league/obj_rank.h"
 #include "state/progress/obj_prop_upgrade.h"
 
@@ -144,6 +147,27 @@ TEST_F(SnakeTest, FoodBetweenTwoMouthsScoresOnce) {
   EXPECT_EQ(Player().m_foodScore + Rival(0).m_foodScore, food.m_baseScore);
   EXPECT_EQ(food.m_uniqueID, Food::kGone);
   EXPECT_FALSE(food.Object().IsActive());
+}
+
+/// For this launch.
+template <class Row>
+Row& Edit(const Row& row) {
+  return const_cast<Row&>(row);
+}
+
+TEST_F(SnakeTest, AGainIsScaledByTheModeAndTheBoostAndThenThePlayersBonus) {
+  StartStillMatch(GameMode::Infinity, 1);
+  Edit(Match().ModeRow()).LEVEL_SCORE_MUL = 1.5F;
+  Edit(DICT_ITEMS_BOOST::Para()[GameConsts::PropMultiplierID]).SCORE_MUL = 2;
+  Edit(DICT_SCOREBONUS::Para()[GameConsts::ScoreBouns_FirstID]).SCORE_MUL = 1.2F;
+  Record().scoreBouns->level = GameConsts::ScoreBouns_FirstID;
+  for (SnakeBase* snake : List<SnakeBase*>{&Player(), &Rival(0)}) {
+    snake->PropEffect(GameConsts::PropMultiplierID);
+    snake->IncreaseFoodScore(3);
+  }
+  // ceil(1.5 x 2 x 3) = 9 for a rival, and floor(1.2 x 9) = 10 for the player.
+  EXPECT_EQ(Rival(0).m_foodScore, 9);
+  EXPECT_EQ(Player().m_foodScore, 10);
 }
 
 TEST_F(SnakeTest, GainsShowAsOnePopup) {
