@@ -13,3 +13,7 @@ file(GLOB bench_sources CONFIGURE_DEPENDS tools/bench/*.cpp)
 add_executable(wigglor-bench ${bench_sources} tests/support/temporary_folder.cpp)
 target_include_directories(wigglor-bench PRIVATE tests)
 target_link_libraries(wigglor-bench PRIVATE driver)
+
+add_executable(wigglor-tune tools/tune/main.cpp tests/support/temporary_folder.cpp)
+target_include_directories(wigglor-tune PRIVATE tests)
+target_link_libraries(wigglor-tune PRIVATE driver)

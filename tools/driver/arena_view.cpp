@@ -37,3 +37,14 @@ List<Food*> ListFoods() {
   std::erase_if(foods, [](const Food* food) { return !food->m_collider->IsRunning(); });
   return foods;
 }
+
+bool IsInView(const SnakeBase& snake, const Bounds& view) {
+  const auto isInView = [&](const SceneObject* part) { return view.Contains(part->Position()); };
+  return !snake.m_isDead &&
+         (view.Contains(snake.GetHeadParentPos()) || std::ranges::any_of(snake.Segments(), isInView));
+}
+
+int CountFoodsIn(const List<Food*>& foods, const Bounds& view) {
+  return static_cast<int>(
+      std::ranges::count_if(foods, [&](const Food* food) { return view.Contains(food->Object().Position()); }));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/core/list.h"
 
 class Food;
@@ -14,3 +15,6 @@ SnakeManager* FindMatch();
 List<SnakeBase*> ListSnakes(const SnakeManager& match);
 /// The pieces that can be eaten.
 List<Food*> ListFoods();
+/// A live snake of which the head or a segment lies in `view`.
+bool IsInView(const SnakeBase& snake, const Bounds& view);
+int CountFoodsIn(const List<Food*>& foods, const Bounds& view);

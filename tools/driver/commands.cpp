@@ -145,8 +145,6 @@ void ListUi(Call& call) {
 
 Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
   const Vec2 head = snake.GetHeadParentPos();
-  const auto isInView = [&](const SceneObject* part) { return view.Contains(part->Position()); };
-  const bool inView = !snake.m_isDead && (view.Contains(head) || std::ranges::any_of(snake.Segments(), isInView));
   return {{"id", snake.m_snakeID},
           {"x", head.x},
           {"y", head.y},
@@ -155,7 +153,7 @@ Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
           {"segments", snake.Segments().Count()},
           {"dead", snake.m_isDead},
           {"team", EnumName(snake.m_teamType)},
-          {"inView", inView}};
+          {"inView", IsInView(snake, view)}};
 }
 
 void DescribeArena(Call& call) {
@@ -172,8 +170,7 @@ void DescribeArena(Call& call) {
       {"stopped", match->m_isGamePause},
       {"alive", match->m_aliveSnakeSum},
       {"foods", foods.Count()},
-      {"foodsInView",
-       std::ranges::count_if(foods, [&](Food* food) { return view.Contains(food->Object().Position()); })},
+      {"foodsInView", CountFoodsIn(foods, view)},
       {"snakes", snakes},
   });
 }
