@@ -1,8 +1,11 @@
 #include "engine/core/number_text.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
+#include "home/room/bag/ui_bag.h"
+#include "home/room/navigation/ui_bottom.h"
 #include "state/house/obj_house.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
@@ -169,6 +172,32 @@ TEST_F(RoomTest, TheMenuLeadsToTheDecorationsTheBagAndBack) {
   Wait(1);
   EXPECT_TRUE(IsShown("Room/Decorate"));
   EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
+}
+
+TEST_F(RoomTest, AnEmptyBagShowsNoCells) {
+  Launch(12);
+  Scenes::Find<UIBag>()->items.clear();
+  Raise(EEventType::Logic_Show_UIBag);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Bag"));
+  EXPECT_THAT(BagCounts(), testing::IsEmpty());
+}
+
+// The coins lie on a list that scrolls up and down, within a strip of pages that swipes from side to side.
+TEST_F(RoomTest, ADragUpTheCoinsPageKeepsToThePageWhateverTheSwipeBefore) {
+  Launch(12);
+  Enter();
+  const auto page = [] { return Scenes::Find<UIBottom>()->CurrentIndex(); };
+  Tap("Tabs/CoinsTab");
+  EXPECT_EQ(page(), 0);
+  Game().Drag({1000, 250}, {300, 250}, 0.3);
+  Wait(1);
+  EXPECT_EQ(page(), 1);
+  Tap("Tabs/CoinsTab");
+  Game().Drag({640, 500}, {640, 200}, 0.3);
+  Wait(1);
+  EXPECT_EQ(page(), 0);
+  EXPECT_TRUE(IsShown("CoinsTab/Open"));
 }
 
 TEST_F(RoomTest, TheMenuHasAGiftOfFreeEnergyEachMorning) {
