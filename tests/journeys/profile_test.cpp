@@ -1,5 +1,8 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/draw/sprites.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "services/devices/vibrate_helper.h"
@@ -113,6 +116,35 @@ TEST_F(ProfileTest, EachSwitchWorksByItselfAndLasts) {
     Tap("Settings/" + name);
     EXPECT_FALSE(isStruckOut(name));
   }
+}
+
+// The switches act on what is playing, not only on the next launch; the click of the sound switch itself plays under
+// the setting it has just made.
+TEST_F(ProfileTest, TheSwitchesSilenceWhatPlaysAtOnce) {
+  const auto music = [] { return Scenes::FindAll<AudioSource>()[0]; };
+  const auto clicksMuted = [] {
+    List<bool> muted;
+    for (const AudioSource* source : Scenes::FindAll<AudioSource>()) {
+      if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == "sound_button1") {
+        muted.push_back(source->IsMuted());
+      }
+    }
+    return muted;
+  };
+  Launch();
+  ASSERT_EQ(music()->Object().Name(), "Background");
+  EXPECT_FALSE(music()->IsMuted());
+  Tap("Settings/Music");
+  EXPECT_TRUE(music()->IsMuted());
+
+  // The driver's own tap, which does not wait for the click to end.
+  Game().Tap("Settings/Sound");
+  EXPECT_EQ(clicksMuted(), List<bool>{true});
+  Wait(1);
+  Game().Tap("Settings/Sound");
+  EXPECT_EQ(clicksMuted(), List<bool>{false});
+  Tap("Settings/Music");
+  EXPECT_FALSE(music()->IsMuted());
 }
 
 TEST_F(ProfileTest, TheWelcomeWaitsUntilItIsDismissedOnce) {
