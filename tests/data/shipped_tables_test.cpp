@@ -400,6 +400,33 @@ TEST_F(ShippedTables, RewardsTakeTheShapesTheirScreensRead) {
     EXPECT_GT(DICT_IAP::Para()[pass].REWARD_ITEMS[1], 0) << pass;
   }
 
+  for (const int id : IdRun(2030101, 3)) EXPECT_THAT(DICT_ITEMS::Para()[id].SELL_PRICE, SizeIs(2)) << id;
+  List<int> boostItems;
+  for (const ITEMS_BOOST_DATA& boost : DICT_ITEMS_BOOST::Para()) boostItems.push_back(boost.ITEMS_ID);
+  EXPECT_EQ(boostItems, IdRun(2020101, 5));
+
+  // The shop's own modules grant these packs on purchase; a pass or the newcomer pack among them would come twice.
+  const auto isGrantedByTheShop = [](const IAP_DATA& pack) {
+    const auto shop = static_cast<ShopType>(pack.SHOP_TYPE);
+    return (shop == ShopType::Diamond || shop == ShopType::SpecialofferPack) &&
+           pack.BUY_TYPE == static_cast<int>(ShopBuyType::IAP);
+  };
+  for (const int pass : {7050101, 7050102}) EXPECT_FALSE(isGrantedByTheShop(DICT_IAP::Para()[pass])) << pass;
+  const auto newcomer = std::ranges::find(DICT_IAP::Para(), kNewcomerMark, &IAP_DATA::DESCRIPTION);
+  ASSERT_NE(newcomer, DICT_IAP::Para().end());
+  EXPECT_FALSE(isGrantedByTheShop(*newcomer));
+  EXPECT_THAT(IdsOf(newcomer->REWARD_ITEMS), testing::Contains(testing::Truly(IsSkin)));
+
+  ForEachRow(DICT_SNAKE::Para(), [](const SNAKE_DATA& skin) {
+    if (skin.IAP_ID == 0) return;
+    EXPECT_EQ(DICT_IAP::Para()[skin.IAP_ID].DISCOUNT_PACK, skin.ID);
+  });
+  int mostRaceCoins = 0;
+  for (const auto& stop : DICT_LEVEL_ACTIVITYREWARD::Para())
+    mostRaceCoins = std::max(mostRaceCoins, stop.ACTIVE_COINCOUNT);
+  EXPECT_GT(mostRaceCoins, 0);
+  EXPECT_EQ(DICT_PLAYER_PHOTO::Para().Count(), 7) << "the avatar list wraps at eight";
+
   const auto& wheels = DICT_PRIZEWHEEL::Para();
   EXPECT_THAT(wheels.Keys(), SizeIs(2));
   EXPECT_EQ(wheels.begin()->BUY_TYPE, static_cast<int>(LuckyType::Free));

@@ -75,6 +75,10 @@ TEST(TableCodec, WritesTheCanonicalBytes) {
       WriteRow(LEVEL_TYPE_DATA{.FOOD_ID = -1, .LEVEL_SCORE_MUL = 1.5f, .INITIAL_REWARD = {2010101, 10}});
   EXPECT_THAT(mode, HasSubstr(Bytes("48 FF FF FF FF FF FF FF FF FF 01  50 00  58 00  65 00 00 C0 3F")));
   EXPECT_THAT(mode, HasSubstr(Bytes("88 01 F5 D7 7A 88 01 0A")));
+
+  // A pack's price text is column 13; 4 and 12 hold nothing, and no column is ever renumbered.
+  EXPECT_EQ(WriteRow(IAP_DATA{.PRICE_US_TEXT = "$1"}),
+            Bytes(Row(1, "08 00  28 00  30 00  38 00  50 00  58 00  6A 02 24 31")));
 }
 
 TEST(TableCodec, ReadsEveryAcceptedFormOfANumber) {
