@@ -63,9 +63,12 @@ TEST_F(WheelTest, EachWheelStopsOnItsDrawAndPaysOnceUntilItHasCooledDown) {
   Tap("VideoWheel/Spin");
   CloseVideoEarly();
   EXPECT_EQ(Lucky().ADTimes, 0);
-  Tap("VideoWheel/Spin");
+  const Vec2 videoButton = TapPixelOf("VideoWheel/Spin");
+  Game().TapAt(videoButton);
+  Game().TapAt(videoButton);
   WatchVideo();
   ExpectItemWon(Panel().m_ADWheel, 3);
+  EXPECT_FALSE(IsVideoShown());
   EXPECT_THAT(TakeReports(), IsSupersetOf({"luckyspin_spin coin_100", "luckyspin_spin prop_relife",
                                            "video_result free_luckyspin_video 1"}));
 

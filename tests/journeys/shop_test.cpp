@@ -54,6 +54,7 @@ TEST_F(ShopTest, AVideoOfferPaysOnlyForAWholeVideo) {
   WatchVideo();
   Collect();
   EXPECT_FALSE(IsVideoShown());
+  Relaunch();
   EXPECT_EQ(Coins(), 100);
 }
 
