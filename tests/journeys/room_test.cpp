@@ -11,8 +11,6 @@
 #include "state/obj_player.h"
 #include "support/game_test.h"
 
-using testing::HasSubstr;
-
 namespace {
 
 constexpr int kRug = 5010101;
@@ -110,7 +108,7 @@ TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {
   Enter();
   Decorate();
   Tap("Lamp/Choices/Controls/Locked");
-  EXPECT_THAT(TextAt("LockedTip/Plate/Text"), HasSubstr("the lamp"));
+  EXPECT_EQ(TextAt("LockedTip/Plate/Text"), "Continue decorating the room to unlock the lamp");
   Wait(2);
   EXPECT_FALSE(IsShown("LockedTip"));
 
