@@ -15,6 +15,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
+  if (m_body < 0) return;  // Its switching on failed.
   Object().SetLiveCollider(nullptr);
   App::Get<TriggerWorld>().Remove(*this);
 }

@@ -193,6 +193,8 @@ RectTransform& SceneObject::Rect() {
 }
 
 void SceneObject::SetLiveCollider(Collider* collider) {
+  // A second one would throw off the counts that tell colliders that they moved.
+  if (collider && m_collider && collider != m_collider) throw std::logic_error(Path() + " has a collider already");
   CountColliders((collider ? 1 : 0) - (m_collider ? 1 : 0));
   m_collider = collider;
 }

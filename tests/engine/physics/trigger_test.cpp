@@ -191,3 +191,29 @@ TEST_P(TriggerTest, EventsEqualABruteForceCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TriggerTest, testing::Range(1, 5));
+
+namespace {
+
+class Mouth : public Component {
+ public:
+  void OnTriggerEnter(Collider& /*other*/) override { ++bites; }
+  int bites = 0;
+};
+
+}  // namespace
+
+using ColliderTest = EngineTest;
+
+TEST_F(ColliderTest, AnObjectRefusesASecondLiveColliderAndKeepsTheFirstWorking) {
+  Scenes::NewObject("Food").Add<CircleCollider>(0.5F);
+  SceneObject& head = Scenes::NewObject("Head");
+  head.SetLocalPosition({5, 0});
+  auto& mouth = head.Add<Mouth>();
+  head.Add<CircleCollider>(0.5F).ListenTo(LayerBit(0));
+  head.Add<CircleCollider>(1.F);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Head has a collider already")));
+
+  head.SetLocalPosition({0.5F, 0});
+  RunFrames();
+  EXPECT_EQ(mouth.bites, 1);
+}
