@@ -3,9 +3,12 @@
 #include "engine/ui/slider.h"
 #include "framework/events/events.h"
 #include "framework/flow/change_scene_loading.h"
+#include "platform/disk_files.h"
 #include "support/temporary_folder.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -44,6 +47,38 @@ TEST(LaunchTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlays
   EXPECT_EQ(Scenes::Find<ChangeSceneLoading>(), nullptr);
   game.Quit();
   EXPECT_THAT(game.TakeErrors(), IsEmpty());
+}
+
+TEST(LaunchTest, ADamagedTableNeverCostsThePlayerTheSave) {
+  TemporaryFolder data;
+  TemporaryFolder tables;
+  DriverOptions options;
+  options.app.dataFolder = data.Path();
+  DiskFiles files;
+  const auto readSaves = [&] {
+    return std::pair(files.Read(data.Path() / "SaveData_1"), files.Read(data.Path() / "SaveData_1_BackUp"));
+  };
+  {
+    Driver game(options);
+    game.Wait(1);
+    game.Quit();
+  }
+  const auto saves = readSaves();
+  ASSERT_TRUE(saves.first && saves.second);
+
+  // The record's constructor reads the rivals' names, and its set-up the levels. A cut table is not a damaged save.
+  for (const std::string table : {"RANK_NAME", "LEVEL"}) {
+    SCOPED_TRACE(table);
+    files.Write(tables.Path() / table, "\x0A\x80");
+    options.app.tablesFolder = tables.Path();
+    Driver game(options);
+    game.Wait(1);
+    game.SetPaused(true);
+    game.Quit();
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("can not Deserialize file " + table)));
+    EXPECT_EQ(readSaves(), saves);
+    std::filesystem::remove(tables.Path() / table);
+  }
 }
 
 }  // namespace
