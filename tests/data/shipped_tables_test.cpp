@@ -342,6 +342,33 @@ TEST_F(ShippedTables, ProgressNeverStalls) {
 
 namespace {
 
+// Stars pay for nothing but the room, so play must earn enough of them to furnish it.
+TEST_F(ShippedTables, TheRoomCanBeFurnishedWithStarsThatPlayEarns) {
+  constexpr int kStar = 2010103;
+  const auto starsIn = [](const List<int>& items) {
+    int stars = 0;
+    for (size_t i = 0; i + 1 < items.size(); i += 2) stars += items[i] == kStar ? items[i + 1] : 0;
+    return stars;
+  };
+  int earned = 0;
+  ForEachRow(DICT_ACHIEVEMENT::Para(), [&](const auto& row) { earned += starsIn(row.REWARD_ITEMS); });
+  ForEachRow(DICT_STARTERCHALLENGE::Para(), [&](const auto& row) { earned += starsIn(row.REWARD_ITEMS); });
+  // A week of signing in.
+  ForEachRow(DICT_SIGNIN::Para(), [&](const auto& row) { earned += starsIn(row.REWARD_ITEMS); });
+
+  ForEachRow(DICT_AREA_ROOM::Para(), [&](const AREA_ROOM_DATA& room) {
+    EXPECT_GE(room.DECORATIONS.size(), 6u);
+    int price = 0;
+    for (const int decoration : room.DECORATIONS) {
+      const List<int>& cost = DICT_AREA_DECORATION::Para()[decoration].UNLOCK_ITEMS;
+      EXPECT_THAT(cost, SizeIs(2)) << decoration;
+      EXPECT_GT(starsIn(cost), 0) << decoration;
+      price += starsIn(cost);
+    }
+    EXPECT_LE(price, earned) << room.ID;
+  });
+}
+
 TEST_F(ShippedTables, ThereIsAWholeGamesWorthOfRows) {
   std::set<std::string> rivalNames;
   for (const RANK_NAME_DATA& row : DICT_RANK_NAME::Para()) rivalNames.insert(row.ENGLISH_NAME);

@@ -170,6 +170,11 @@ TEST_F(RoomTest, TheMenuLeadsToTheDecorationsTheBagAndBack) {
   Wait(1);
   EXPECT_TRUE(IsShown("Room/Decorate"));
   EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
+  // The bars that slid away on the way to the menu are back.
+  EXPECT_EQ(TextAt("HomePage/Top/Heading/Ribbon/Title"), "Cosy Den");
+  Tap("Bottom/Menu");
+  Wait(1);
+  EXPECT_TRUE(IsShown("MenuPage"));
 }
 
 TEST_F(RoomTest, AnEmptyBagShowsNoCells) {
@@ -186,7 +191,7 @@ TEST_F(RoomTest, ADragUpTheCoinsPageKeepsToThePageWhateverTheSwipeBefore) {
   Launch(12);
   Enter();
   const auto page = [] { return Scenes::Find<UIBottom>()->CurrentIndex(); };
-  Tap("Tabs/CoinsTab");
+  Tap("Counters/Coins");
   EXPECT_EQ(page(), 0);
   Game().Drag({1000, 250}, {300, 250}, 0.3);
   Wait(1);
