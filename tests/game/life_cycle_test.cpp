@@ -3,7 +3,11 @@
 #include "engine/ui/slider.h"
 #include "framework/events/events.h"
 #include "framework/flow/change_scene_loading.h"
+#include "framework/save/game_saver.h"
+#include "framework/text/time_helper.h"
 #include "platform/disk_files.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "support/temporary_folder.h"
 
 using testing::Contains;
@@ -19,7 +23,7 @@ List<std::string> LoadedScenes() {
   return names;
 }
 
-TEST(LaunchTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlaysOnce) {
+TEST(LifeCycleTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlaysOnce) {
   TemporaryFolder data;
   DriverOptions options;
   options.app.dataFolder = data.Path();
@@ -49,7 +53,7 @@ TEST(LaunchTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlays
   EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
-TEST(LaunchTest, ADamagedTableNeverCostsThePlayerTheSave) {
+TEST(LifeCycleTest, ADamagedTableNeverCostsThePlayerTheSave) {
   TemporaryFolder data;
   TemporaryFolder tables;
   DriverOptions options;
@@ -79,6 +83,27 @@ TEST(LaunchTest, ADamagedTableNeverCostsThePlayerTheSave) {
     EXPECT_EQ(readSaves(), saves);
     std::filesystem::remove(tables.Path() / table);
   }
+}
+
+TEST(LifeCycleTest, QuittingWhilePausedCountsThePlayTimeOnceAndNotTheTimeAway) {
+  TemporaryFolder data;
+  DriverOptions options;
+  options.app.dataFolder = data.Path();
+  Driver game(options);
+  ASSERT_TRUE(game.WaitUntilReady());
+  game.MoveClock(3600);
+  game.SetPaused(true);
+  game.MoveClock(5 * 3600);
+  const int64_t quit = TL::TimeHelper::GetTimeStamp();
+  game.Quit();
+
+  game.Relaunch();
+  ASSERT_TRUE(game.WaitUntilReady());
+  const ObjPlayer& record = GameSaver::Record();
+  EXPECT_EQ(record.exitTimeStamp, quit);
+  EXPECT_NEAR(record.achievement->Count(AchievementType::OnlineTime), 3600, 60);
+  game.Quit();
+  EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
 }  // namespace
