@@ -1,3 +1,6 @@
+#include "engine/app/screen.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/number_text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
@@ -201,6 +204,25 @@ TEST_F(RoomTest, ADragUpTheCoinsPageKeepsToThePageWhateverTheSwipeBefore) {
   Wait(1);
   EXPECT_EQ(page(), 0);
   EXPECT_TRUE(IsShown("CoinsTab/Open"));
+}
+
+// The bar lays itself out again whenever the window changes width.
+TEST_F(RoomTest, ATabClicksOnceAfterTheWindowHasChangedShape) {
+  const auto clicks = [] {
+    return std::ranges::count_if(Scenes::FindAll<AudioSource>(), [](const AudioSource* source) {
+      return source->IsPlaying() && source->Clip() && source->Clip()->Name() == "sound_button1";
+    });
+  };
+  Launch(12);
+  Enter();
+  for (const Vec2 pixels : {Vec2{2520, 1080}, Vec2{1440, 1080}}) {
+    Screen::SetPixelSize(pixels);
+    Wait(1);
+  }
+  Game().Tap("Tabs/CoinsTab");
+  EXPECT_EQ(clicks(), 1);
+  Wait(1);
+  EXPECT_EQ(Scenes::Find<UIBottom>()->CurrentIndex(), 0);
 }
 
 TEST_F(RoomTest, TheMenuHasAGiftOfFreeEnergyEachMorning) {
