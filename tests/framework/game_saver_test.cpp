@@ -126,6 +126,13 @@ TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRec
   EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
 }
 
+TEST_F(GameSaverTest, AFileFarTooBigForASaveIsPassedOverUnread) {
+  m_files.Write(m_main, "");
+  std::filesystem::resize_file(m_main, uintmax_t{1} << 32);  // Sparse, so it takes no room on the disk.
+  m_files.Write(m_backup, Sealed(R"({"coins":3.0})"));
+  EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
+
 TEST_F(GameSaverTest, ACutOrFlippedFileLoadsOrFallsBackButNeverEndsTheLoad) {
   const std::string sound = Sealed(R"({"coins":1.0,"exitTimeStamp":1,"audioSetting":{"isMute":true}})");
   m_files.Write(m_backup, Sealed(R"({"coins":2.0})"));
