@@ -50,8 +50,9 @@ void BuildUnlockPopup(GameUI& ui) {
   root.Add<HitArea>();
   auto& popup = ui.AddPanel<UISystemUnlock>(root);
   popup.BgMask = Dimmer(root);
-  // Darker than behind a dialog, since no panel hides the home page.
-  popup.BgMask->SetAlpha(0.95F);
+  // Opaque, since no panel hides the home page, and the first one can come over the welcome, whose words would show
+  // through the rays.
+  popup.BgMask->SetAlpha(1);
 
   SceneObject& content = PopIn(AddRect(root, "Content", Sized({1400, 840})));
   popup.contains = content;
