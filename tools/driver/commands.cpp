@@ -223,6 +223,7 @@ constexpr Command kCommands[] = {
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
     {"ui", "lists the shown texts and controls", ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
+    {"save", "saves now, as the game does from time to time", [](Call&) { GameSaver::Save(); }},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
     {"reports", "lists the analytics reports since last asked", ListReports},
     {"errors", "lists the errors since last asked", [](Call& c) { c.answer["errors"] = c.driver.TakeErrors(); }},
