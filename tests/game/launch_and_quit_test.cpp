@@ -23,7 +23,7 @@ List<std::string> LoadedScenes() {
   return names;
 }
 
-TEST(LifeCycleTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlaysOnce) {
+TEST(LaunchAndQuitTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPlaysOnce) {
   TemporaryFolder data;
   DriverOptions options;
   options.app.dataFolder = data.Path();
@@ -53,7 +53,7 @@ TEST(LifeCycleTest, AFirstRunFillsTheLoadingBarLoadsTheArenaAndItsInterfaceAndPl
   EXPECT_THAT(game.TakeErrors(), IsEmpty());
 }
 
-TEST(LifeCycleTest, ADamagedTableNeverCostsThePlayerTheSave) {
+TEST(LaunchAndQuitTest, ADamagedTableNeverCostsThePlayerTheSave) {
   TemporaryFolder data;
   TemporaryFolder tables;
   DriverOptions options;
@@ -85,7 +85,7 @@ TEST(LifeCycleTest, ADamagedTableNeverCostsThePlayerTheSave) {
   }
 }
 
-TEST(LifeCycleTest, QuittingWhilePausedCountsThePlayTimeOnceAndNotTheTimeAway) {
+TEST(LaunchAndQuitTest, QuittingWhilePausedCountsThePlayTimeOnceAndNotTheTimeAway) {
   TemporaryFolder data;
   DriverOptions options;
   options.app.dataFolder = data.Path();
