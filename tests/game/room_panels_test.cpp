@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/tween/animator.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
 #include "home/room/resources/resource_counters.h"
@@ -198,6 +199,43 @@ TEST_F(RoomPanelsTest, TheCurrencyBurstFliesItsIconsAndThenRemovesItself) {
   EXPECT_LE(burst->m_firstFlyToEnd, burst->m_lastFlyToEnd);
   Wait(burst->m_firstFlyToEnd + 3.1);
   EXPECT_FALSE(burst);
+}
+
+TEST_F(RoomPanelsTest, TheHintsTurnOverByThemselvesAndSettleOnAPageAfterADrag) {
+  LaunchInRoom();
+  Tap("Bottom/Menu");
+  const ScrollView& hints = ActiveObjectAt("Hints/List").Get<ScrollView>();
+  const auto position = [&hints] { return hints.NormalizedPosition(); };
+  EXPECT_EQ(position(), 0);
+  Wait(4.5);
+  EXPECT_NEAR(position(), 0.5, 1e-3);
+  Wait(4.5);
+  EXPECT_NEAR(position(), 1, 1e-3);
+  Wait(4.5);
+  EXPECT_NEAR(position(), 0, 1e-3);
+
+  // A drag that stops a little past the middle of two hints goes on to the nearer one.
+  const List<ShownItem> items = ListShownItems();
+  const auto plate =
+      std::ranges::find_if(items, [](const ShownItem& item) { return PathEndsWith(item.path, "Hints/List"); });
+  ASSERT_TRUE(plate != items.end());
+  const Vec2 middle = plate->pixels.Center();
+  Game().Drag(middle, middle - Vec2(plate->pixels.Size().x * 0.6F, 0), 1);
+  Wait(1);
+  EXPECT_NEAR(position(), 0.5, 1e-3);
+}
+
+TEST_F(RoomPanelsTest, TheCoinsPageCanRiseAboveTheRoomAndSettleBack) {
+  LaunchInRoom();
+  const int& offers = CountOf(EEventType::Logic_Show_UIGameFreeGems);
+  Raise(EEventType::Logic_Show_UIShopBoard);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Pages/Coins/Dim"));
+  Tap("Coins/CloseBoard");
+  EXPECT_FALSE(IsShown("Coins/CloseBoard") || IsShown("Pages/Coins/Dim"));
+  EXPECT_EQ(offers, 1);
+  Tap("Tabs/RoomTab");
+  EXPECT_TRUE(IsShown("Room/Decorate"));
 }
 
 // The hearts' clock goes on beside a counter of free energy, though the two share a timer's id.
