@@ -1,10 +1,14 @@
 // The room's panels and widgets that no button of the game opens, worked by their events.
 
+#include "data/item_tables.h"
+#include "engine/core/number_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
+#include "home/room/bag/ui_ad_reward.h"
+#include "home/room/level/level_state_panels.h"
 #include "home/room/resources/resource_counters.h"
 #include "scenes/effects/currency_burst.h"
 #include "scenes/game_ui.h"
@@ -236,6 +240,61 @@ TEST_F(RoomPanelsTest, TheCoinsPageCanRiseAboveTheRoomAndSettleBack) {
   EXPECT_EQ(offers, 1);
   Tap("Tabs/RoomTab");
   EXPECT_TRUE(IsShown("Room/Decorate"));
+}
+
+// Nothing offers a choice of styles yet; these are the events that such a panel would raise.
+TEST_F(RoomPanelsTest, ABoughtDecorationPreviewsAndTakesAnotherStyle) {
+  LaunchInRoom();
+  const int& restored = CountOf(EEventType::Logic_UIRoomRestore);
+  Raise(EEventType::Logic_SelectDecoration, kRug, 0);
+  EXPECT_TRUE(IsShown("Decorations/Rug/Style0") && !IsShown("Decorations/Rug/Style1"));
+  EXPECT_EQ(Decoration(kRug).currentAnimIndex, 1);
+
+  // The style in place is no change.
+  Raise(EEventType::Logic_SelectedDecoration, kRug, 1);
+  EXPECT_EQ(restored, 1);
+  EXPECT_EQ(Decoration(kRug).currentAnimIndex, 1);
+
+  Raise(EEventType::Logic_SelectedDecoration, kRug, 0);
+  Wait(1.2);
+  EXPECT_EQ(Decoration(kRug).currentAnimIndex, 0);
+  Wait(1.5);
+  EXPECT_EQ(restored, 2);
+  EXPECT_TRUE(IsShown("Decorations/Rug/Style0") && !IsShown("Decorations/Rug/Style1"));
+  EXPECT_FALSE(IsShown("Decorations/Rug/Worn"));
+
+  // Another decoration's choice leaves this one alone.
+  Raise(EEventType::Logic_SelectDecoration, kRug + 1, 1);
+  EXPECT_TRUE(IsShown("Decorations/Rug/Style0"));
+  Raise(EEventType::Logic_ShowUnLockBtn);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Rug/Choices/Controls/Bought"));
+}
+
+TEST_F(RoomPanelsTest, TheLevelPreparationShowsItsBoostersAndAnEmptyRewardStack) {
+  LaunchInRoom();
+  Scenes::Find<UIGamePrepare>()->Show();
+  Wait(0.5);
+  // The first booster cannot be used, so it shows neither a count nor a price.
+  EXPECT_FALSE(IsShown("Booster1/Badge") || IsShown("Booster1/Price"));
+  EXPECT_EQ(TextAt("Booster2/Price/Count"), ToText(DICT_ITEMS::Para()[GameConsts::RevertBoosterID + 1].SELL_PRICE[1]));
+  EXPECT_EQ(TextAt("GetReady/Frame/Body/Items/Rewards/Count"), "0");
+  EXPECT_EQ(ActiveObjectAt("Rewards/Icon").Get<Image>().GetColor().a, 0);
+}
+
+TEST_F(RoomPanelsTest, TheVideoOfferPaysByItsKind) {
+  LaunchInRoom();
+  UIADReward& offer = *Scenes::Find<UIADReward>();
+  for (const auto& [type, coins] : {std::pair{ADRewardType::Coin, 100}, std::pair{ADRewardType::Diamond, 1}}) {
+    const double before = Count(GameConsts::Coin);
+    offer.Show(GameEvent<ADRewardType>(EEventType::Logic_Show_UIADReward, type));
+    Wait(0.5);
+    EXPECT_EQ(IsShown("VideoOffer/Frame/Body/Pile"), type == ADRewardType::Coin);
+    Tap("VideoOffer/Frame/Actions/Video");
+    EXPECT_FALSE(IsShown("VideoOffer"));
+    WatchVideo();
+    EXPECT_EQ(Count(GameConsts::Coin), before + coins);
+  }
 }
 
 // The hearts' clock goes on beside a counter of free energy, though the two share a timer's id.
