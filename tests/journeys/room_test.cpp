@@ -144,6 +144,18 @@ TEST_P(RoomWayOutTest, EveryViewLeadsBackToTheHub) {
   EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
 }
 
+TEST_F(RoomTest, LeavingWhileThePageSlidesAwayStillComesBackToTheRoomPage) {
+  Launch(12);
+  Enter();
+  Game().Tap("Bottom/Menu");
+  Game().Tap("RoomLayer/Close");
+  Wait(1);
+  ExpectInHub();
+  Enter();
+  EXPECT_TRUE(IsShown("Room/Decorate"));
+  EXPECT_FALSE(IsShown("MenuPage"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, RoomWayOutTest,
                          testing::Values(std::vector<const char*>{}, std::vector<const char*>{"Bottom/Menu"},
                                          std::vector<const char*>{"Room/Decorate"},
