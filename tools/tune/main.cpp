@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -156,6 +157,8 @@ void Run(int seeds) {
     PlayEndless(driver, seed, totals);
     PlayRanking(driver, seed, totals);
     PlayTeam(driver, seed, totals);
+    // A long run shows its seeds as they finish.
+    std::fflush(stdout);
   }
   fmt::print("\nover {} seeds\n", seeds);
   fmt::print("food in view, median of each life:  {}\n", Spread(totals.foods));
