@@ -1,7 +1,9 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
+#include "framework/events/events.h"
 #include "journeys/shopping_test.h"
 #include "state/ads/obj_interstitial_ad.h"
+#include "state/inventory/item_lists.h"
 #include "state/obj_player.h"
 
 using testing::AnyOf;
@@ -149,6 +151,37 @@ TEST_F(ShopTest, ACardBoughtForAWaitingReviveOfferRevives) {
   Tap("Actions/Pay");
   EXPECT_FALSE(player.m_isDead);
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, ARewardListFillsOnlyItsSlotsAndEmptyListsOpenNothing) {
+  Launch();
+  Raise(EEventType::Logic_UIRewardPopup_ShowList, ItemCounts{});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("RewardPopUp"));
+
+  // More items than the popup has slots: the first ones fill them all.
+  const int ids[] = {2010101, 2010103, 2010104, 2010105, 2020101, 2020102, 2020103, 2020106, 2020107, 2020108};
+  ItemCounts many;
+  for (const int id : ids) many.Set(id, many.Count() + 1);
+  Raise(EEventType::Logic_UIRewardPopup_ShowList, many);
+  Wait(1);
+  EXPECT_EQ(TextAt("Slot0/Count"), "x1");
+  EXPECT_EQ(TextAt("Slot7/Count"), "x8");
+  Collect();
+
+  // Empty lists in a queue are passed over, each list waits to be collected, and the queue then ends.
+  Raise(EEventType::Logic_UIRewardPopup_ShowLists,
+        ItemCountsQueue{{}, {{2020101, 3}, {2020102, 4}}, {}, {{2020103, 5}}, {}});
+  Wait(1.5);
+  EXPECT_EQ(TextAt("Slot1/Count"), "x4");
+  EXPECT_FALSE(IsShown("Slot2"));
+  Collect();
+  Wait(1.5);
+  EXPECT_EQ(TextAt("Slot0/Count"), "x5");
+  EXPECT_FALSE(IsShown("Slot1"));
+  Collect();
+  Wait(3);
+  EXPECT_FALSE(IsShown("RewardPopUp"));
 }
 
 }  // namespace
