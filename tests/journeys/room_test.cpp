@@ -177,6 +177,10 @@ TEST_F(RoomTest, TheMenuLeadsToTheDecorationsTheBagAndBack) {
   }
   EXPECT_EQ(BagCounts(), counts);
   Tap("Bag/Frame/Close");
+  Tap("Tiles/ToShop");
+  ASSERT_TRUE(IsShown("ShopPopUp"));
+  Tap("ShopPopUp/Close");
+  EXPECT_TRUE(IsShown("MenuPage"));
 
   Tap("Tiles/Decorations");
   Wait(1);
@@ -235,6 +239,24 @@ TEST_F(RoomTest, ATabClicksOnceAfterTheWindowHasChangedShape) {
   EXPECT_EQ(clicks(), 1);
   Wait(1);
   EXPECT_EQ(Scenes::Find<UIBottom>()->CurrentIndex(), 0);
+}
+
+// A heart grows back every half hour, also while the game is closed.
+TEST_F(RoomTest, TheHeartsCountCatchesUpOnTheTimeAway) {
+  Launch(12, [] {
+    PlayerBag().Item(GameConsts::HeartID).Reduce(PlayerBag().Count(GameConsts::HeartID) - 2);
+    PlayerBag().nextRecordedTime = DateTime::Now().AddSeconds(-40 * 60);
+  });
+  Enter();
+  Tap("Bottom/Menu");
+  EXPECT_EQ(PlayerBag().Count(GameConsts::HeartID), 4);
+  EXPECT_EQ(TextAt("Hearts/Icon/Number"), "4");
+  // 40 minutes ago, and then 10 minutes ago, a heart came; the next comes in 20 minutes.
+  EXPECT_THAT(TextAt("Hearts/Count"), testing::StartsWith("19:"));
+  Game().MoveClock(20 * 60);
+  Wait(0.5);
+  EXPECT_EQ(TextAt("Hearts/Count"), "MAX");
+  EXPECT_EQ(PlayerBag().Count(GameConsts::HeartID), 5);
 }
 
 TEST_F(RoomTest, TheMenuHasAGiftOfFreeEnergyEachMorning) {
