@@ -167,12 +167,15 @@ TEST_F(DebugTest, TheNumberKeysCheatOneAtATime) {
 
   Play("Ranking");
   const double magnets = PlayerBag().Count(GameConsts::PropMagnetItemID);
+  const int before = LeagueEntry().m_score;
   Input::FeedKey("7", true);
   Input::FeedKey("9", true);
   Game().RunFrames();
   Input::FeedKey("7", false);
   Input::FeedKey("9", false);
   EXPECT_EQ(PlayerBag().Count(GameConsts::PropMagnetItemID), magnets);
+  EXPECT_EQ(LeagueEntry().m_score, before + 50);
+  Game().RunFrames();
   Press("9");
   EXPECT_EQ(PlayerBag().Count(GameConsts::PropMagnetItemID), magnets + 1);
   Press("1");
