@@ -2,18 +2,25 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 #include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
 #include "bench/allocation_count.h"
 #include "bench/held_arena.h"
 #include "driver/driver.h"
+#include "driver/shown_items.h"
+#include "driver/way_home.h"
 #include "engine/draw/frame_composer.h"
 #include "framework/events/events.h"
 #include "framework/save/game_saver.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -138,6 +145,59 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  status >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+/// Through the screens, as a player does: the picker, a short life with the bot and the revive offer, which the way
+/// back to the hub declines.
+void PlayOneMatch(Driver& driver, RandomGenerator& random) {
+  constexpr double kLife = 8;
+  constexpr double kLongestWait = 20;
+  constexpr double kPopIn = 0.5;
+  if (!FindWayHome(driver, random)) throw std::runtime_error("The hub did not come back");
+  driver.Tap("Home/Play");
+  if (!driver.WaitUntil([] { return IsPathShown("Endless/Play"); }, kLongestWait)) {
+    throw std::runtime_error("The picker did not open");
+  }
+  driver.Wait(kPopIn);
+  driver.Tap("Endless/Play");
+  driver.SetBot(true);
+  driver.Wait(kLife);
+  driver.SetBot(false);
+  SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
+  if (!driver.WaitUntil([&] { return player.m_isDead || player.CanDie(); }, kLongestWait)) {
+    throw std::runtime_error("The player's snake could not die");
+  }
+  if (!player.m_isDead) player.Dead();
+  if (!driver.WaitUntil([] { return IsPathShown("Popups/Revive"); }, kLongestWait)) {
+    throw std::runtime_error("No revive offer came");
+  }
+}
+
+/// How much more the game holds after many matches than after a few, which should be nothing much.
+double MatchesMemoryGrowthMegabytes(const DriverOptions& options) {
+  constexpr int kWarmMatches = 20;
+  constexpr int kMatches = 200;
+  Driver driver(options);
+  driver.WaitUntilReady();
+  RandomGenerator random(1);
+  double warm = 0;
+  for (int match = 1; match <= kMatches; ++match) {
+    PlayOneMatch(driver, random);
+    if (match == kWarmMatches) warm = ResidentMegabytes();
+  }
+  if (!FindWayHome(driver, random)) throw std::runtime_error("The hub did not come back");
+  RequireNoErrors(driver);
+  const int finished = GameSaver::Record().achievement->m_gameCount;
+  if (finished < kMatches) throw std::runtime_error(fmt::format("Only {} of the matches ended", finished));
+  return ResidentMegabytes() - warm;
+}
+
 void Run() {
   const TemporaryFolder data;
   const DriverOptions options{.app = {.dataFolder = data.Path()}};
@@ -145,6 +205,7 @@ void Run() {
   const double start = MedianOf(5, [&] { return StartMilliseconds(options); });
   const MatchSamples light = MeasureMatch(options, kLight, 30);
   const MatchSamples crowded = MeasureMatch(options, kCrowded, 120);
+  const double growth = MatchesMemoryGrowthMegabytes(options);
 
   fmt::print("step_crowded_us {:.0f}\n", Median(crowded.step));
   fmt::print("step_light_us {:.0f}\n", Median(light.step));
@@ -155,6 +216,7 @@ void Run() {
   fmt::print("start_ms {:.0f}\n", start);
   fmt::print("save_ms {:.2f}\n", save);
   fmt::print("peak_rss_mb {:.0f}\n", PeakResidentMegabytes());
+  fmt::print("rss_growth_200_matches_mb {:.1f}\n", growth);
 }
 
 }  // namespace

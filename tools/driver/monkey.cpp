@@ -6,6 +6,7 @@
 
 #include "driver/driver.h"
 #include "driver/shown_items.h"
+#include "driver/way_home.h"
 #include "engine/app/screen.h"
 #include "engine/core/number_text.h"
 #include "state/inventory/obj_bag.h"
@@ -16,29 +17,13 @@ namespace {
 constexpr size_t kActionsRemembered = 12;
 /// How often it checks that the hub can still be reached.
 constexpr int kActionsBetweenHomeComings = 60;
-/// The controls that a lost player tries first, by the last name of their path.
-constexpr std::string_view kWaysBack[] = {"Close", "CloseBoard", "CloseBubble", "Back",    "Exit",   "Home",
-                                          "Quit",  "Skip",       "Continue",    "Collect", "Claim",  "Okay",
-                                          "Done",  "Later",      "Decline",     "Cancel",  "Confirm"};
 constexpr std::string_view kKeys[] = {"Escape", "Space", "Return", "Backspace", "Tab", "Left", "Right",
                                       "Up",     "Down",  "a",      "d",         "w",   "s",    "1"};
 constexpr std::string_view kTexts[] = {"Rex", "蛇王", "a b", "x1234567890123", "!!", "Ünïcødé"};
 
-std::string_view LastName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
-
-List<ShownItem> Tappable() {
-  List<ShownItem> items = ListShownItems();
-  std::erase_if(items, [](const ShownItem& item) { return !item.isControl || !item.responds || !item.tapPixel; });
-  return items;
-}
-
-bool IsHome() {
-  return std::ranges::any_of(Tappable(), [](const ShownItem& item) { return PathEndsWith(item.path, "Home/Play"); });
-}
-
 std::string DescribeScreen() {
   std::string text;
-  for (const ShownItem& item : Tappable()) text += " " + item.path;
+  for (const ShownItem& item : ListTappableItems()) text += " " + item.path;
   return text.empty() ? " nothing" : text;
 }
 
@@ -100,7 +85,7 @@ void Monkey::Act() {
 }
 
 void Monkey::TapSomething() {
-  const List<ShownItem> items = Tappable();
+  const List<ShownItem> items = ListTappableItems();
   const bool anywhere = items.empty() || m_random.Range(0, 10) == 0;
   const Vec2 size = Screen::PixelSize();
   const ShownItem* item =
@@ -140,27 +125,10 @@ void Monkey::JumpTheClock() {
 }
 
 void Monkey::GoHome() {
-  constexpr int kMostSteps = 120;
   Note("go home");
   m_driver.SetBot(false);
-  for (int step = 0; step < kMostSteps; ++step) {
-    if (IsHome()) {
-      ++m_homeComings;
-      return;
-    }
-    List<ShownItem> ways = Tappable();
-    std::erase_if(ways, [](const ShownItem& item) {
-      return std::ranges::find(kWaysBack, LastName(item.path)) == std::end(kWaysBack);
-    });
-    if (ways.empty()) {
-      m_driver.Wait(1);  // A video counts down, a match goes on, a panel pops in.
-      continue;
-    }
-    const ShownItem& way = ways[static_cast<size_t>(m_random.Range(0, static_cast<int>(ways.size())))];
-    m_driver.TapAt(*way.tapPixel);
-    m_driver.Wait(0.5);
-  }
-  Fail("There is no way back to the hub from:" + DescribeScreen());
+  if (!FindWayHome(m_driver, m_random)) Fail("There is no way back to the hub from:" + DescribeScreen());
+  ++m_homeComings;
 }
 
 void Monkey::Check() {

@@ -123,6 +123,12 @@ SceneObject& ActiveObjectAt(std::string_view path) {
   return *matches.front();
 }
 
+List<ShownItem> ListTappableItems() {
+  List<ShownItem> items = ListShownItems();
+  std::erase_if(items, [](const ShownItem& item) { return !item.isControl || !item.responds || !item.tapPixel; });
+  return items;
+}
+
 Vec2 TapPixelOf(std::string_view path) {
   const ShownWidget target = OnlyWidgetAt(path, "shown control", [](const ShownWidget& one) { return one.control; });
   if (const std::optional<Vec2> pixel = FindTapPixel(target.bounds, target.control)) return *pixel;

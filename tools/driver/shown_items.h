@@ -30,6 +30,8 @@ struct ShownItem {
 
 /// In draw order.
 List<ShownItem> ListShownItems();
+/// The controls among them that would take a tap now.
+List<ShownItem> ListTappableItems();
 
 bool PathEndsWith(std::string_view fullPath, std::string_view path);
 
