@@ -201,9 +201,17 @@ TEST_F(RaceTest, APassMultipliesWhatAVideoGives) {
   const int gain = DICT_IAP::Para()[GameConsts::GoldenPassportID].REWARD_ITEMS[1] * GameConsts::ZooRaceADSAddCoint;
   const double before = RaceCoins();
   EXPECT_EQ(TextAt("Actions/Video"), fmt::format("x{}", gain));
+  TakeReports();
   Tap("Actions/Video");
   WatchVideo();
   EXPECT_EQ(TextAt("RaceCoins/Value"), ToText(before + gain));
+  // The coins are counted before the video's result is reported.
+  const List<std::string> reports = TakeReports();
+  const auto placeOf = [&reports](std::string_view start) {
+    return std::ranges::find_if(reports, [start](const std::string& line) { return line.starts_with(start); }) -
+           reports.begin();
+  };
+  EXPECT_LT(placeOf("item_sum prop_race coin"), placeOf("video_result free_pass_video 1"));
 
   TakeReports();
   Tap("Actions/Pass");
