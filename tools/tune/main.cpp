@@ -101,19 +101,21 @@ void PlayEndless(Driver& driver, int seed, Totals& totals) {
   const int startLength = Player().Segments().Count();
   const auto isAlive = [] { return !Player().m_isDead; };
   const double early = PlayWhile(driver, sight, isAlive, kGrowthSeconds);
-  const int grown = Player().Segments().Count() - startLength;
+  // A snake that died early has no body left to measure.
+  const std::optional<int> grown =
+      isAlive() ? std::optional<int>(Player().Segments().Count() - startLength) : std::nullopt;
   const double life = early + PlayWhile(driver, sight, isAlive, kLongestMatch - early);
   RequireNoErrors(driver);
 
   totals.foods.push_back(Percentile(sight.foodsInView, 50));
-  totals.rivalShare.push_back(sight.RivalShare());
-  totals.growth.push_back(grown);
+  totals.rivalShare.push_back(100 * sight.RivalShare());
+  if (grown) totals.growth.push_back(*grown);
   totals.life.push_back(life);
   fmt::print(
-      "seed {:2} endless  food in view {:3.0f} (10%: {:3.0f})  rival in view {:3.0f}%  grown in 10 s {:3}  "
+      "seed {:2} endless  food in view {:3.0f} (10%: {:3.0f})  rival in view {:3.0f}%  grown in 10 s {:>4}  "
       "life {:5.1f} s\n",
-      seed, Percentile(sight.foodsInView, 50), Percentile(sight.foodsInView, 10), 100 * sight.RivalShare(), grown,
-      life);
+      seed, Percentile(sight.foodsInView, 50), Percentile(sight.foodsInView, 10), 100 * sight.RivalShare(),
+      grown ? ToText(*grown) : "died", life);
 }
 
 void PlayRanking(Driver& driver, int seed, Totals& totals) {
