@@ -26,8 +26,16 @@ TEST_F(DailyRewardsTest, SigningInPaysEachOfEightDaysOnce) {
   Tap("Double");
   CloseVideoEarly();
   EXPECT_EQ(Coins(), 100);
+  TakeReports();
   Tap("Double");
   WatchVideo();
+  // The doubled claim is paid before the video's result goes out.
+  const List<std::string> reports = TakeReports();
+  const auto placeOf = [&reports](std::string_view report) {
+    return std::ranges::find(reports, report) - reports.begin();
+  };
+  ASSERT_LT(placeOf("video_result free_sign_video 1"), reports.Count());
+  EXPECT_LT(placeOf("item_sum coin 300 200"), placeOf("video_result free_sign_video 1"));
   Tap("Collect");
   EXPECT_TRUE(IsShown("Day1/Claimed"));
   Tap("DailySignIn/Frame/Close");

@@ -3,12 +3,15 @@
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
 #include "home/skins/snake_idle.h"
+#include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_sign.h"
 #include "state/obj_player.h"
 #include "ui/widgets/ui_lock_button.h"
 
 namespace {
+
+constexpr int kVideo = 0;
 
 ObjSign& Sign() { return *GameSaver::Record().sign; }
 
@@ -88,7 +91,14 @@ void UISignIn::Receive() {
   if (!Sign().SignToday()) Raise(EEventType::Logic_SignDay);
 }
 
+// Not `RequestVideo`: the claim's own reports come before the video's result.
 void UISignIn::Ad() {
-  AnalyticsEventADSClick(0);
-  if (!Sign().SignToday()) RequestVideo(0, [] { Raise(EEventType::Logic_SignDay, true); });
+  AnalyticsEventADSClick(kVideo);
+  if (Sign().SignToday()) return;
+  const auto onFailed = [this] { AnalyticsEventADSResult(false, kVideo); };
+  const auto onSuccess = [this] {
+    Raise(EEventType::Logic_SignDay, true);
+    AnalyticsEventADSResult(true, kVideo);
+  };
+  AdvertisementManager::ShowRewardedAd({}, {}, WhileAlive(this, onFailed), WhileAlive(this, onSuccess));
 }
