@@ -48,7 +48,7 @@ ButtonParts SecondButton(SceneObject& card, GameMode mode, const LEVEL_TYPE_DATA
   const auto bonusButton = [&](std::string text, std::string_view art) {
     const ButtonParts button = VideoButton(card, "Bonus", std::move(text), place);
     button.label->SetFontSize(kSmall + 2);
-    Wiggle(Picture(button.Object(), "Gift", art, At(Anchor::kTopRight, {16, 40}, {68, 68})).Object());
+    Wiggle(Picture(button.Object(), "Gift", art, At(Anchor::kTopRight, {16, 24}, {68, 68})).Object());
     return button;
   };
   if (mode == GameMode::Time) return bonusButton(fmt::format("+{} sec", row.AD_ADDTIME), "Icons/bonus_time");
