@@ -49,7 +49,7 @@ void EventManager::Deliver(const IEvent& event, Listeners& listeners) {
     try {
       entry.m_handle(event);
     } catch (const std::exception& error) {
-      TL::Debugger::LogError("Exception in EventTrigger: {} (event {})", Describe(error), event.GetKey());
+      TL::Debugger::LogError("Exception in EventTrigger: {}", Describe(error));
     }
   }
   m_snapshots.resize(first);
