@@ -38,6 +38,15 @@ TEST_F(AudioTest, EffectsOverlapAndReuseTheSourceThatFinishedLast) {
   EXPECT_TRUE(Sources()[2]->IsPlaying());
 }
 
+TEST_F(AudioTest, EveryClipTheGamePlaysShipsWithSound) {
+  // A missing clip only notes itself in the log, so a renamed file would quietly leave its moment silent.
+  for (const char* name : {"7_SnakeTouchBubble", "sound_button1", "12_SnakeUseGhost", "13_SnakeDie", "14_BubbleBurst",
+                           "18_CollectRewards", "19_1_PopUpInfo", "23_SnakeEatFood", "36_Rewards", "sound_coin_use",
+                           "sound_buildfinish", "sound_bombandline", "music"}) {
+    EXPECT_GT(AudioManagerLocator::Instance()->GetClipLength(name), 0.05F) << name;
+  }
+}
+
 TEST_F(AudioTest, AnUnknownClipIsNotedAndPlaysNothing) {
   PlaySound("whisper");
   EXPECT_EQ(m_log.back().text, "[Audio] couldn't be found clip : whisper");
