@@ -51,7 +51,7 @@ void AssetOperation::OnCompleted(std::function<void(const AssetOperation&)> call
 AssetOperation AssetStore::Start(std::string key, bool all) {
   auto& store = App::Get<AssetStore>();
   AssetOperation operation;
-  operation.m_load = std::make_shared<AssetOperation::Load>(std::move(key), all);
+  operation.m_load = std::make_shared<AssetOperation::Load>(AssetOperation::Load{.key = std::move(key), .all = all});
   store.m_pending.push_back(operation);
   ++store.m_loadCount;
   return operation;
@@ -73,7 +73,9 @@ std::any AssetStore::Resolve(const std::string& key, bool all) {
   const std::string_view path = Inside(key, kRoot, "").value_or("");
   const std::string_view atlas = path.substr(0, path.find(kAtlasExtension));
   if (const auto name = Inside(path.substr(atlas.size()), kAtlasExtension, "]")) {
-    return AsResult(Sprites::Find(atlas, *name), all);  // It reports a missing one itself.
+    // It reports a missing one itself. The analyser loses track of the list that std::any holds once it is returned.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
+    return AsResult(Sprites::Find(atlas, *name), all);
   }
 
   std::any result;

@@ -61,7 +61,8 @@ class Handle {
   explicit operator bool() const { return m_lifetime.IsAlive(); }
 
   T* operator->() const {
-    if (!m_lifetime.IsAlive()) [[unlikely]] {
+    // A live handle always has a target; saying so lets the analyser see it too.
+    if (!m_lifetime.IsAlive() || m_target == nullptr) [[unlikely]] {
       ThrowDeadHandle(typeid(T*));
     }
     return m_target;

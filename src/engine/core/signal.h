@@ -9,22 +9,36 @@
 
 using Action = std::function<void()>;
 
+/// Calls `callback` with `args`, or with none of them where it takes none.
+template <class Callback, class... Args>
+void CallLeavingOutArguments(const Callback& callback, Args&... args) {
+  if constexpr (std::is_invocable_v<const Callback&, Args&...>) {
+    callback(args...);
+  } else {
+    callback();
+  }
+}
+
+/// The same for a method of `owner`.
+template <class Owner, class Method, class... Args>
+void CallMethodLeavingOutArguments(Owner* owner, Method method, Args&... args) {
+  if constexpr (std::is_invocable_v<Method, Owner*, Args&...>) {
+    (owner->*method)(args...);
+  } else {
+    (owner->*method)();
+  }
+}
+
 /// `callback` (a function, or a method of `owner`) as a function that does nothing once `owner` is gone.
 /// It may leave out the arguments it is called with.
 template <class Owner, class Callback>
 auto WhileAlive(Owner* owner, Callback callback) {
   return [owner, lifetime = owner->GetLifetime(), callback = std::move(callback)](auto&&... args) {
     if (!lifetime.IsAlive()) return;
-    if constexpr (!std::is_member_function_pointer_v<Callback>) {
-      if constexpr (std::is_invocable_v<const Callback&, decltype(args)...>) {
-        callback(args...);
-      } else {
-        callback();
-      }
-    } else if constexpr (std::is_invocable_v<Callback, Owner*, decltype(args)...>) {
-      (owner->*callback)(args...);
+    if constexpr (std::is_member_function_pointer_v<Callback>) {
+      CallMethodLeavingOutArguments(owner, callback, args...);
     } else {
-      (owner->*callback)();
+      CallLeavingOutArguments(callback, args...);
     }
   };
 }

@@ -22,7 +22,8 @@ const CanvasParts& CanvasParts::Gather(SceneObject& object) {
     if (auto* graphic = dynamic_cast<Graphic*>(component)) parts.graphics.push_back(graphic);
     if (auto* layout = dynamic_cast<LayoutController*>(component)) parts.layouts.push_back(layout);
   }
-  std::ranges::stable_partition(parts.layouts,
-                                [](LayoutController* layout) { return !dynamic_cast<LayoutGroup*>(layout); });
+  // Not the ranges form, which the analyser's compiler cannot read in this standard library.
+  std::stable_partition(parts.layouts.begin(), parts.layouts.end(),
+                        [](LayoutController* layout) { return !dynamic_cast<LayoutGroup*>(layout); });
   return parts;
 }
