@@ -160,10 +160,13 @@ TEST_F(AdsTest, AnAdAskedForUnderAnotherFollowsIt) {
 }
 
 TEST_F(AdsTest, FetchedValuesTuneTheCountdownButNotTheGraceTime) {
-  m_files.Write(m_dataFolder.Path() / LocalRemoteConfig::kFileName, "cooldown_between_ints = 300\nint_grace_time = 5");
+  m_files.Write(m_dataFolder.Path() / LocalRemoteConfig::kFileName,
+                "cooldown_between_ints = 300\nint_grace_time = 5\nnetwork_type = 3000000000");
   LaunchAndSettle();
   EXPECT_EQ(RemoteConfigValues::INT_GRACE_TIME(), 5);
   EXPECT_EQ(RemoteConfigValues::INT_GRACE_LEVEL(), 10);
+  // Values are whole 64-bit numbers.
+  EXPECT_EQ(RemoteConfigValues::NETWORK_TYPE(), 3e9);
   EXPECT_NEAR(Ads::InterstitialTimer(), 120, 0.2);
   AskForVideo();
   m_network.Close();

@@ -39,6 +39,12 @@ int TruncateToInt(double value) {
   return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
+int64_t TruncateToInt64(double value) {
+  // The largest double below 2^63, since 2^63 itself does not fit.
+  constexpr double kLimit = 9223372036854774784.0;
+  return std::isnan(value) ? 0 : static_cast<int64_t>(std::clamp(value, -kLimit, kLimit));
+}
+
 int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)); }
 int FloorToInt(double value) { return TruncateToInt(std::floor(value)); }
 int CeilToInt(double value) { return TruncateToInt(std::ceil(value)); }

@@ -19,6 +19,8 @@ std::optional<int64_t> ParseInteger(std::string_view text);
 
 /// The whole part of `value`, held within the range of `int`; 0 for NaN.
 int TruncateToInt(double value);
+/// The same within the range of `int64_t`.
+int64_t TruncateToInt64(double value);
 /// The nearest `int`; halves go to the even one.
 int RoundToInt(double value);
 int FloorToInt(double value);

@@ -51,5 +51,5 @@ void LocalRemoteConfig::Activate(Action then) {
 
 int64_t LocalRemoteConfig::GetInteger(const std::string& key) const {
   const double* value = m_active.Contains(key) ? m_active.Find(key) : m_defaults.Find(key);
-  return value ? TruncateToInt(*value) : 0;
+  return value ? TruncateToInt64(*value) : 0;
 }

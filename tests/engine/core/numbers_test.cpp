@@ -30,6 +30,8 @@ TEST(NumberTextTest, RoundsHalvesToEvenAndStaysInRange) {
   EXPECT_EQ(TruncateToInt(1e30), INT_MAX);
   EXPECT_EQ(FloorToInt(-INFINITY), INT_MIN);
   EXPECT_EQ(CeilToInt(NAN), 0);
+  EXPECT_EQ(TruncateToInt64(-3e9), -3'000'000'000);
+  EXPECT_EQ(TruncateToInt64(1e30), INT64_MAX - 1023);
 }
 
 TEST(RandomTest, WholeRangesLeaveOutTheirEnd) {
