@@ -133,6 +133,9 @@ TEST_F(AdsTest, InterstitialsShowOneAtATimeAndWaitForTheCountdown) {
   const List<SentReport> reports = ReportLog::Take();
   EXPECT_THAT(reports, Contains(Field(&SentReport::event, "ad_impression")).Times(1));
   EXPECT_THAT(reports, Contains(Field(&SentReport::event, "ad_revenue")).Times(1));
+  // The network tells what an ad earned only after the adapter reported the show.
+  const auto placeOf = [&](std::string_view event) { return std::ranges::find(reports, event, &SentReport::event); };
+  EXPECT_LT(placeOf("ad_show_start"), placeOf("ad_impression"));
 
   RunSeconds(119.9);
   Ads::SetInterstitialActive(false);

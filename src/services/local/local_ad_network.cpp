@@ -44,9 +44,18 @@ void LocalAdNetwork::Show(AdKind kind, const std::string& adUnitId) {
 }
 
 void LocalAdNetwork::DisplayFirst() {
-  const Slot& slot = SlotOf(m_showing.front());
   m_displayedAt = Time::RealTime();
+  m_isDisplayReported = false;
   onChanged.Emit();
+  // As a real network does, it reports the display after the call that asked for it has returned.
+  AnswerNextFrame([this, display = ++m_displayCount] {
+    if (display == m_displayCount) ReportDisplay();
+  });
+}
+
+void LocalAdNetwork::ReportDisplay() {
+  if (std::exchange(m_isDisplayReported, true)) return;
+  const Slot& slot = SlotOf(m_showing.front());
   slot.callbacks.displayed.Emit(slot.ad);
   slot.callbacks.revenuePaid.Emit(slot.ad);
 }
@@ -59,6 +68,8 @@ int LocalAdNetwork::SecondsLeft() const {
 
 void LocalAdNetwork::Close() {
   if (!IsShowing()) return;
+  // An ad closed at once was displayed all the same.
+  ReportDisplay();
   const Slot& slot = SlotOf(m_showing.front());
   const bool earned = IsShowingRewarded() && SecondsLeft() == 0;
 

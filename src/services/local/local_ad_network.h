@@ -44,10 +44,15 @@ class LocalAdNetwork final : public AdNetwork {
 
   Slot& SlotOf(AdKind kind) { return m_slots[static_cast<size_t>(kind)]; }
   void DisplayFirst();
+  /// Tells that the ad on the screen was displayed and what it earned, once.
+  void ReportDisplay();
 
   std::array<Slot, 3> m_slots;
   /// The ad on the screen, then any that were asked for meanwhile.
   std::deque<AdKind> m_showing;
   /// Real time.
   double m_displayedAt = 0;
+  /// Displays so far, so that a late report knows whether its ad is still the one on the screen.
+  int m_displayCount = 0;
+  bool m_isDisplayReported = false;
 };
