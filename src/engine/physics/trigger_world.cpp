@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_world.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 
@@ -24,6 +26,26 @@ int CellOf(const TriggerWorld::Shape& shape) {
   if (reach.x > kMaxReach || reach.y > kMaxReach) return kWideCell;
   return CellAt(Column(shape.center.x), Column(shape.center.y));
 }
+
+Vec2 Magnitudes(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
+/// What its children's world places need from a parent.
+struct ParentPlace {
+  ParentPlace() = default;
+  explicit ParentPlace(const SceneObject* of) : parent(of) {
+    if (!parent) return;
+    worldScale = parent->WorldScale();
+    for (const SceneObject* object = parent; object && isWorld; object = object->Parent()) {
+      isWorld =
+          object->LocalPosition() == Vec2(0) && object->LocalFacing() == Vec2(1, 0) && object->LocalScale() == Vec2(1);
+    }
+  }
+
+  const SceneObject* parent = nullptr;
+  Vec2 worldScale{1};
+  /// It and all above it sit unmoved, so that a child's local place is its place in the world.
+  bool isWorld = true;
+};
 
 }  // namespace
 
@@ -66,15 +88,18 @@ void TriggerWorld::QueueMove(Collider& collider) {
 }
 
 void TriggerWorld::ApplyMoves() {
+  // Bodies come in runs that share a parent, such as a snake's segments, so the walk up from the parent is shared.
+  ParentPlace parentPlace;
   for (const int index : m_moved) {
     Body& body = m_bodies[index];
     if (!body.collider) continue;
     body.collider->m_moved = false;
 
     const SceneObject& object = body.collider->Object();
-    const Vec2 scale = glm::abs(object.WorldScale());
-    body.shape = {object.Position(), body.collider->m_halfSize * scale,
-                  body.collider->m_radius * std::max(scale.x, scale.y)};
+    if (object.Parent() != parentPlace.parent) parentPlace = ParentPlace(object.Parent());
+    const Vec2 scale = Magnitudes(object.LocalScale() * parentPlace.worldScale);
+    const Vec2 position = parentPlace.isWorld ? object.LocalPosition() : object.Position();
+    body.shape = {position, body.collider->m_halfSize * scale, body.collider->m_radius * std::max(scale.x, scale.y)};
     body.layer = LayerBit(object.Layer());
     if (const int cell = CellOf(body.shape); cell != body.cell) {
       Unlink(index);

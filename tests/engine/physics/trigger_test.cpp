@@ -180,6 +180,7 @@ TEST_P(TriggerTest, EventsEqualABruteForceCheck) {
     while (m_things.Count() < kThings) Spawn();
     for (int i = 0; i < 10; ++i) Disturb(*m_things[m_random.Range(0, m_things.Count())]);
     if (OneIn(3)) m_raft.SetLocalPosition({Eighths(-8, 8), Eighths(-8, 8)});
+    if (OneIn(6)) m_raft.SetLocalScale(OneIn(2) ? 1.F : 2.F);
     if (OneIn(2)) CheckAQuery();
 
     ExpectTheChangesOfOverlap();
