@@ -1,5 +1,6 @@
 #include "engine/draw/visible_set.h"
 
+#include <cmath>
 #include <span>
 
 #include "engine/draw/renderer.h"
@@ -11,10 +12,13 @@ namespace {
 constexpr int kCrowd = 8;
 constexpr size_t kLookAhead = 16;
 
+/// Component by component, as glm::abs branches on each sign and this runs for every child of a crowd.
+Vec2 Magnitudes(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
 bool IsOutOfSight(const SceneObject& object, Vec2 viewCenter, Vec2 viewHalfSize) {
-  const Vec2 scale = glm::abs(object.LocalScale());
+  const Vec2 scale = Magnitudes(object.LocalScale());
   const float reach = object.CullRadius() * std::max(scale.x, scale.y);
-  const Vec2 gap = glm::abs(object.LocalPosition() - viewCenter) - viewHalfSize;
+  const Vec2 gap = Magnitudes(object.LocalPosition() - viewCenter) - viewHalfSize;
   return object.CullRadius() > 0 && std::max(gap.x, gap.y) > reach;
 }
 
@@ -52,7 +56,7 @@ void VisibleSet::VisitCrowd(const SceneObject& parent, const Affine& toWorld) {
   for (size_t i = 0; i < children.size(); ++i) {
     if (i + kLookAhead < children.size()) children[i + kLookAhead]->Prefetch();
     const SceneObject& child = *children[i];
-    if (!IsOutOfSight(child, center, halfSize) && MayShow(child)) Visit(child, toWorld * child.LocalToParent());
+    if (MayShow(child) && !IsOutOfSight(child, center, halfSize)) Visit(child, toWorld * child.LocalToParent());
   }
 }
 
