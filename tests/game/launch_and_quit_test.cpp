@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "driver/driver.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
