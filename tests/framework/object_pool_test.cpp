@@ -39,6 +39,26 @@ TEST_F(ObjectPoolTest, ReturningEndsTheTweensOnAndBelowAnObject) {
   EXPECT_EQ(food->Child(0).WorldScale(), Vec2(1));
 }
 
+TEST_F(ObjectPoolTest, ReturningManyAtOnceIsReturningEachInTurn) {
+  const auto first = m_pool.Borrow("Food");
+  const auto second = m_pool.Borrow("Food");
+  const auto early = m_pool.Borrow("Food");
+  const auto kept = m_pool.Borrow("Food");
+  m_pool.Return("Food", *early);
+  TweenScale(first->Child(0), 0.F, 1);
+  TweenScale(*second, 0.F, 1);
+  TweenScale(*kept, 0.F, 1);
+  SceneObject* const batch[] = {first.Get(), early.Get(), second.Get(), first.Get()};
+  m_pool.Return("Food", batch);
+  RunSeconds(1);
+
+  EXPECT_EQ(first->Child(0).WorldScale(), Vec2(1));
+  EXPECT_EQ(second->LocalScale(), Vec2(1));
+  EXPECT_EQ(kept->LocalScale(), Vec2(0));
+  EXPECT_TRUE(kept->IsActive());
+  for (const auto& food : {early, first, second}) EXPECT_EQ(m_pool.Borrow("Food"), food);
+}
+
 TEST_F(ObjectPoolTest, AnUnknownPoolDoesNothingAndAnUnsetTemplateThrows) {
   const auto food = m_pool.Borrow("Food");
   m_pool.Return("Fruit", *food);

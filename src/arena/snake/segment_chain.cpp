@@ -32,10 +32,8 @@ SnakeBody& SegmentChain::Append(SceneObject& parent) {
 
 void SegmentChain::ReturnAll() {
   ObjectPool& pool = *ObjectPool::Instance();
-  for (SceneObject* segment : m_bodyParts) {
-    pool.Return(kPool, *segment);
-    segment->SetParent(*pool.m_bodyParent, Keep::LocalPlace);
-  }
+  pool.Return(kPool, m_bodyParts);
+  for (SceneObject* segment : m_bodyParts) segment->SetParent(*pool.m_bodyParent, Keep::LocalPlace);
   m_bodyParts.clear();
 }
 

@@ -41,6 +41,15 @@ int TweenRunner::ForTarget(const SceneObject& target, void (Tween::*operation)()
   return ForMatches([&](const Tween& tween) { return tween.m_target.Get() == &target; }, operation);
 }
 
-int TweenRunner::ForTargetsWithin(const SceneObject& root, void (Tween::*operation)()) {
-  return ForMatches([&](const Tween& tween) { return tween.m_target->IsWithin(root); }, operation);
+int TweenRunner::ForTargetsWithin(std::span<const SceneObject* const> roots, void (Tween::*operation)()) {
+  // One pass over the tweens for all the roots, as a dying snake returns hundreds of segments at once.
+  m_roots.assign(roots.begin(), roots.end());
+  std::ranges::sort(m_roots);
+  const auto isWithinARoot = [this](const Tween& tween) {
+    for (const SceneObject* object = tween.m_target.Get(); object; object = object->Parent()) {
+      if (std::ranges::binary_search(m_roots, object)) return true;
+    }
+    return false;
+  };
+  return ForMatches(isWithinARoot, operation);
 }

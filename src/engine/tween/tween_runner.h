@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -18,10 +19,12 @@ class TweenRunner {
   /// Each calls `operation` on the tweens that match, and counts them.
   int ForId(std::string_view id, void (Tween::*operation)());
   int ForTarget(const SceneObject& target, void (Tween::*operation)());
-  int ForTargetsWithin(const SceneObject& root, void (Tween::*operation)());
+  int ForTargetsWithin(std::span<const SceneObject* const> roots, void (Tween::*operation)());
 
  private:
   int ForMatches(const auto& matches, void (Tween::*operation)());
 
   std::vector<std::shared_ptr<Tween>> m_tweens;
+  /// Sorted, while ForTargetsWithin runs.
+  std::vector<const SceneObject*> m_roots;
 };

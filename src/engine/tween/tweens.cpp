@@ -122,6 +122,12 @@ Tween& TweenRotationBy(SceneObject& target, float degrees, float duration) {
 
 int KillTweens(std::string_view id) { return Runner().ForId(id, &Tween::Kill); }
 int KillTweens(const SceneObject& target) { return Runner().ForTarget(target, &Tween::Kill); }
-int KillTweensWithin(const SceneObject& root) { return Runner().ForTargetsWithin(root, &Tween::Kill); }
+int KillTweensWithin(const SceneObject& root) {
+  const SceneObject* const roots[] = {&root};
+  return KillTweensWithin(roots);
+}
+int KillTweensWithin(std::span<const SceneObject* const> roots) {
+  return Runner().ForTargetsWithin(roots, &Tween::Kill);
+}
 int CompleteTweens(std::string_view id) { return Runner().ForId(id, &Tween::Complete); }
 int CompleteTweens(const SceneObject& target) { return Runner().ForTarget(target, &Tween::Complete); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/core/geometry.h"
@@ -50,5 +51,6 @@ Tween& TweenRotationBy(SceneObject& target, float degrees, float duration);
 int KillTweens(std::string_view id);
 int KillTweens(const SceneObject& target);
 int KillTweensWithin(const SceneObject& root);
+int KillTweensWithin(std::span<const SceneObject* const> roots);
 int CompleteTweens(std::string_view id);
 int CompleteTweens(const SceneObject& target);

@@ -30,10 +30,22 @@ Handle<SceneObject> ObjectPool::Borrow(std::string_view poolName) {
 }
 
 void ObjectPool::Return(std::string_view poolName, SceneObject& object) {
+  SceneObject* const objects[] = {&object};
+  Return(poolName, objects);
+}
+
+void ObjectPool::Return(std::string_view poolName, std::span<SceneObject* const> objects) {
   const auto found = m_objectPool.find(poolName);
   if (found == m_objectPool.end()) return;
-  if (std::exchange(m_queued[&object], object.GetLifetime()) == object.GetLifetime()) return;
-  object.SetActive(false);
-  KillTweensWithin(object);
-  found->second.queue.emplace_back(object);
+  // Taken, not borrowed, since a component that the deactivation reaches may return objects too.
+  std::vector<SceneObject*> returning = std::move(m_returning);
+  returning.clear();
+  for (SceneObject* object : objects) {
+    if (std::exchange(m_queued[object], object->GetLifetime()) == object->GetLifetime()) continue;
+    object->SetActive(false);
+    returning.push_back(object);
+  }
+  KillTweensWithin(returning);
+  for (SceneObject* object : returning) found->second.queue.emplace_back(object);
+  m_returning = std::move(returning);
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,8 @@ class ObjectPool final : public TL::MonoSingleton<ObjectPool> {
   Handle<SceneObject> Borrow(std::string_view poolName);
   /// Deactivates `object` and ends the tweens on and below it. Does nothing for an unknown pool, or a second time.
   void Return(std::string_view poolName, SceneObject& object);
+  /// The same for each of `objects`, and quicker for many than one by one.
+  void Return(std::string_view poolName, std::span<SceneObject* const> objects);
 
   void Awake() override { InitObjectPool(); }
 
@@ -46,4 +49,6 @@ class ObjectPool final : public TL::MonoSingleton<ObjectPool> {
   std::map<std::string, Pool, std::less<>> m_objectPool;
   /// The lifetime of each object while it is queued, which a later object at the same address does not share.
   std::unordered_map<const SceneObject*, Lifetime> m_queued;
+  /// Storage for Return's list, kept between calls so that returning allocates nothing.
+  std::vector<SceneObject*> m_returning;
 };

@@ -87,6 +87,22 @@ TEST_F(TweenTest, EndsWithItsTargetAndSkipsTheCallbackOfADeadOwner) {
   EXPECT_THAT(m_notes, IsEmpty());
 }
 
+TEST_F(TweenTest, KillingWithinAnObjectReachesItsDescendantsAndNothingElse) {
+  SceneObject& child = m_object.AddChild("Child");
+  SceneObject& grandchild = child.AddChild("Grandchild");
+  SceneObject& leaf = m_object.AddChild("Leaf");
+  for (SceneObject* target : {&m_object, &child, &grandchild, &leaf, m_owner}) TweenScale(*target, 2, 1);
+  TweenWait(child, 1);
+
+  EXPECT_EQ(KillTweensWithin(leaf), 1);
+  EXPECT_EQ(KillTweensWithin(child), 3);
+  EXPECT_EQ(KillTweensWithin(grandchild), 0);
+  EXPECT_EQ(KillTweensWithin(m_object), 1);
+  RunSeconds(1);
+  EXPECT_EQ(m_owner->LocalScale(), Vec2(2));
+  EXPECT_EQ(leaf.LocalScale(), Vec2(1));
+}
+
 TEST_F(TweenTest, ASequencePlaysItsStepsInTimeOrderEvenWhenCompletedAtOnce) {
   for (const bool atOnce : {false, true}) {
     m_object.SetLocalPosition({0, 0});
