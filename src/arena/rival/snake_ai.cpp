@@ -189,7 +189,10 @@ void SnakeAI::FindDeadFood(const List<Food*>& deadFoodList) {
   StopShake();
   m_snakeAIState = SnakeAIState::Default;
   if (deadFoodList.empty()) return;
-  SetCurrentFood(*std::ranges::min(deadFoodList, {}, [this](const Food* food) { return SquaredDistanceTo(*food); }));
+  // The head once for the whole drop, which may be hundreds of foods for each rival.
+  const Vec2 head = GetHeadParentPos();
+  const auto distance = [head](const Food* food) { return SquaredLength(food->Object().Position() - head); };
+  SetCurrentFood(*std::ranges::min(deadFoodList, {}, distance));
   if (SquaredDistanceTo(*m_currentFood) > aiData->DEADFOOD_RANGE * aiData->DEADFOOD_RANGE) return;
   m_snakeAIState = SnakeAIState::FindDeadFood;
   SteerToCurrentFood();
