@@ -43,16 +43,14 @@ Vertex Midpoint(const Vertex& a, const Vertex& b) {
       (a.uv + b.uv) * 0.5f};
 }
 
-float LengthSquared(Vec2 v) { return v.x * v.x + v.y * v.y; }
-
 }  // namespace
 
 void SdlGraphics::SplitLargeTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
   // Halve the longest edge until every edge is short enough.
   constexpr float kLongest = 128.0f * 128.0f;
-  const float ab = LengthSquared(b.position - a.position);
-  const float bc = LengthSquared(c.position - b.position);
-  const float ca = LengthSquared(a.position - c.position);
+  const float ab = SquaredLength(b.position - a.position);
+  const float bc = SquaredLength(c.position - b.position);
+  const float ca = SquaredLength(a.position - c.position);
   if (std::max({ab, bc, ca}) <= kLongest) {
     for (const Vertex* corner : {&a, &b, &c}) {
       m_smallIndices.push_back(static_cast<int>(m_smallVertices.size()));

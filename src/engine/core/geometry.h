@@ -19,6 +19,9 @@ constexpr T Lerp(const T& from, const T& to, float t) {
   return from + (to - from) * t;
 }
 
+/// Component by component, as glm::abs branches on each sign, where this runs for every collider and culled child.
+inline Vec2 Magnitudes(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
 inline float SquaredLength(Vec2 v) { return v.x * v.x + v.y * v.y; }
 inline float Length(Vec2 v) { return std::sqrt(SquaredLength(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }

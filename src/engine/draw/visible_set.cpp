@@ -1,6 +1,5 @@
 #include "engine/draw/visible_set.h"
 
-#include <cmath>
 #include <span>
 
 #include "engine/draw/renderer.h"
@@ -11,9 +10,6 @@ namespace {
 /// From this many children on it pays to bring the view into their space, and to fetch them ahead.
 constexpr int kCrowd = 8;
 constexpr size_t kLookAhead = 16;
-
-/// Component by component, as glm::abs branches on each sign and this runs for every child of a crowd.
-Vec2 Magnitudes(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 
 bool IsOutOfSight(const SceneObject& object, Vec2 viewCenter, Vec2 viewHalfSize) {
   const Vec2 scale = Magnitudes(object.LocalScale());

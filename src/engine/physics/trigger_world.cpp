@@ -27,8 +27,6 @@ int CellOf(const TriggerWorld::Shape& shape) {
   return CellAt(Column(shape.center.x), Column(shape.center.y));
 }
 
-Vec2 Magnitudes(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
-
 /// What its children's world places need from a parent.
 struct ParentPlace {
   ParentPlace() = default;
