@@ -7,7 +7,6 @@
 #include "home/activities/ui_activity_chest.h"
 #include "home/hub/ui_start_menu.h"
 #include "home/skins/snake_idle.h"
-#include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_activity_zoo_race.h"
 #include "state/inventory/obj_bag.h"
@@ -139,18 +138,15 @@ void UIActivityZooRace::OnClickPass() {
   ReportClick("Pass");
 }
 
-// Not `WatchVideo`: here the coins are counted before the video's result is reported.
+// The coins are counted before the video's result is reported.
 void UIActivityZooRace::OnClickAd() {
   ReportClick("video");
   AnalyticsEventADSClick(0);
-  const auto onFailed = [this] { AnalyticsEventADSResult(false, 0); };
-  const auto onSuccess = [this] {
+  RequestVideoReportingAfter(0, [this] {
     const float coins = ObjActivityZooRace::GetPassportMul() * GameConsts::ZooRaceADSAddCoint;
     PlayerBag().Item(GameConsts::ActivityCoinItemID).Add(CeilToInt(coins));
     UIFlyingManager::Instance()->PlayFlying(ad->Object(), GameConsts::ActivityCoinItemID);
-    AnalyticsEventADSResult(true, 0);
-  };
-  AdvertisementManager::ShowRewardedAd({}, {}, WhileAlive(this, onFailed), WhileAlive(this, onSuccess));
+  });
 }
 
 void UIActivityZooRace::OnClickStartGame() {

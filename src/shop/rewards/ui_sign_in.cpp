@@ -3,7 +3,6 @@
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
 #include "home/skins/snake_idle.h"
-#include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_sign.h"
 #include "state/obj_player.h"
@@ -91,14 +90,8 @@ void UISignIn::Receive() {
   if (!Sign().SignToday()) Raise(EEventType::Logic_SignDay);
 }
 
-// Not `RequestVideo`: the claim's own reports come before the video's result.
+// The claim's own reports come before the video's result.
 void UISignIn::Ad() {
   AnalyticsEventADSClick(kVideo);
-  if (Sign().SignToday()) return;
-  const auto onFailed = [this] { AnalyticsEventADSResult(false, kVideo); };
-  const auto onSuccess = [this] {
-    Raise(EEventType::Logic_SignDay, true);
-    AnalyticsEventADSResult(true, kVideo);
-  };
-  AdvertisementManager::ShowRewardedAd({}, {}, WhileAlive(this, onFailed), WhileAlive(this, onSuccess));
+  if (!Sign().SignToday()) RequestVideoReportingAfter(kVideo, [] { Raise(EEventType::Logic_SignDay, true); });
 }

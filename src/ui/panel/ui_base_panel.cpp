@@ -93,10 +93,19 @@ void UIBasePanel::WatchVideo(int placement, Action onReward, Action onClosed) {
 }
 
 void UIBasePanel::RequestVideo(int placement, Action onReward, Action onClosed) {
+  ShowVideo(placement, std::move(onReward), std::move(onClosed), true);
+}
+
+void UIBasePanel::RequestVideoReportingAfter(int placement, Action onReward) {
+  ShowVideo(placement, std::move(onReward), {}, false);
+}
+
+void UIBasePanel::ShowVideo(int placement, Action onReward, Action onClosed, bool reportsFirst) {
   const auto onFailed = [this, placement] { AnalyticsEventADSResult(false, placement); };
-  const auto onSuccess = [this, placement, onReward = std::move(onReward)] {
-    AnalyticsEventADSResult(true, placement);
+  const auto onSuccess = [this, placement, reportsFirst, onReward = std::move(onReward)] {
+    if (reportsFirst) AnalyticsEventADSResult(true, placement);
     onReward();
+    if (!reportsFirst) AnalyticsEventADSResult(true, placement);
   };
   AdvertisementManager::ShowRewardedAd({}, onClosed ? WhileAlive(this, std::move(onClosed)) : Action(),
                                        WhileAlive(this, onFailed), WhileAlive(this, onSuccess));

@@ -34,6 +34,11 @@ class UIBasePanel : public Component {
   }
   /// The same without the click, for a panel that has a report of its own to make between the two.
   void RequestVideo(int placement, Action onReward, Action onClosed = {});
+  /// The same again, but the result is reported once `onReward` has run, for a reward whose own reports come first.
+  void RequestVideoReportingAfter(int placement, Action onReward);
+  void RequestVideoReportingAfter(std::string_view placement, Action onReward) {
+    RequestVideoReportingAfter(PlacementIndex(placement), std::move(onReward));
+  }
 
   // An unknown placement is ignored.
   void AnalyticsEventADSClick(int index);
@@ -64,6 +69,7 @@ class UIBasePanel : public Component {
     bool isFinish = false;
   };
 
+  void ShowVideo(int placement, Action onReward, Action onClosed, bool reportsFirst);
   void SwitchRoot(bool shown);
   int PlacementIndex(std::string_view name) const;
 

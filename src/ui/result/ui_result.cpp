@@ -5,7 +5,6 @@
 #include "engine/core/number_text.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/timer/timer.h"
-#include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_activity_zoo_race.h"
 #include "state/ads/obj_interstitial_ad.h"
@@ -150,8 +149,7 @@ void UIResult::RefreshCurrentCoin() const {
 
 void UIResult::WatchAd() {
   AnalyticsEventADSClick(kCoinVideo);
-  AdvertisementManager::ShowRewardedAd({}, {}, WhileAlive(this, [this] { AnalyticsEventADSResult(false, kCoinVideo); }),
-                                       WhileAlive(this, &UIResult::PayForVideo));
+  RequestVideoReportingAfter(kCoinVideo, [this] { PayForVideo(); });
   ReportClick("video");
 }
 
@@ -159,7 +157,6 @@ void UIResult::PayForVideo() {
   PlayerBag().Item(m_reward.itemId).Add(m_reward.videoPays);
   FlyReward();
   SetShown(m_AdBtn, false);
-  AnalyticsEventADSResult(true, kCoinVideo);
 }
 
 void UIResult::ExitGame() {
