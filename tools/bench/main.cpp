@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
@@ -198,6 +199,16 @@ double MatchesMemoryGrowthMegabytes(const DriverOptions& options) {
   return ResidentMegabytes() - warm;
 }
 
+void RunCrowdedOnly() {
+  const TemporaryFolder data;
+  const DriverOptions options{.app = {.dataFolder = data.Path()}};
+  PrepareRecordAndMeasureSave(options);
+  const MatchSamples crowded = MeasureMatch(options, kCrowded, 120);
+  fmt::print("step_crowded_us {:.0f}\n", Median(crowded.step));
+  fmt::print("draw_crowded_us {:.0f}\n", Median(crowded.draw));
+  fmt::print("frame_p99_us {:.0f}\n", Percentile(crowded.frame, 99));
+}
+
 void Run() {
   const TemporaryFolder data;
   const DriverOptions options{.app = {.dataFolder = data.Path()}};
@@ -221,13 +232,15 @@ void Run() {
 
 }  // namespace
 
-int main(int argc, char** /*argv*/) {
-  if (argc > 1) {
-    fmt::print(stderr, "usage: wigglor-bench\n");
+int main(int argc, char** argv) {
+  // --crowded measures only the crowded arena's frames, which is what a profiler wants to look at.
+  const bool crowdedOnly = argc == 2 && std::string_view(argv[1]) == "--crowded";
+  if (argc > 2 || (argc == 2 && !crowdedOnly)) {
+    fmt::print(stderr, "usage: wigglor-bench [--crowded]\n");
     return 2;
   }
   try {
-    Run();
+    crowdedOnly ? RunCrowdedOnly() : Run();
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "wigglor-bench: {}\n", error.what());
