@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_world.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -54,7 +55,7 @@ bool TriggerWorld::Shape::Overlaps(const Shape& other) const {
   return gapX * gapX + gapY * gapY <= reach * reach;
 }
 
-TriggerWorld::TriggerWorld() : m_cells(kWideCell + 1, -1) {
+TriggerWorld::TriggerWorld() {
   constexpr size_t kUsualPairs = 1024;
   m_pairs.reserve(kUsualPairs);
   m_lastPairs.reserve(kUsualPairs);
@@ -64,12 +65,14 @@ void TriggerWorld::Add(Collider& collider) {
   if (m_idleBodies.empty()) {
     m_idleBodies.push_back(static_cast<int>(m_bodies.size()));
     m_bodies.emplace_back();
+    m_owners.emplace_back();
   }
   const int index = m_idleBodies.back();
   m_idleBodies.pop_back();
-  m_bodies[index] = {.serial = ++m_lastSerial, .collider = &collider};
+  m_bodies[index] = {};
+  m_owners[index] = {.serial = ++m_lastSerial, .collider = &collider};
   collider.m_body = index;
-  if (collider.m_listensTo != 0) m_listeners.push_back(IdOf(index));
+  if (collider.m_listensTo != 0) m_listeners.push_back({IdOf(index), collider.m_listensTo});
   QueueMove(collider);
 }
 
@@ -77,6 +80,7 @@ void TriggerWorld::Remove(Collider& collider) {
   const int index = std::exchange(collider.m_body, -1);
   Unlink(index);
   m_bodies[index] = {};
+  m_owners[index] = {};
   m_idleBodies.push_back(index);
 }
 
@@ -89,69 +93,75 @@ void TriggerWorld::ApplyMoves() {
   // Bodies come in runs that share a parent, such as a snake's segments, so the walk up from the parent is shared.
   ParentPlace parentPlace;
   for (const int index : m_moved) {
-    Body& body = m_bodies[index];
-    if (!body.collider) continue;
-    body.collider->m_moved = false;
+    Owner& owner = m_owners[index];
+    Collider* collider = owner.collider;
+    if (!collider) continue;
+    collider->m_moved = false;
 
-    const SceneObject& object = body.collider->Object();
+    const SceneObject& object = collider->Object();
     if (object.Parent() != parentPlace.parent) parentPlace = ParentPlace(object.Parent());
     const Vec2 scale = Magnitudes(object.LocalScale() * parentPlace.worldScale);
     const Vec2 position = parentPlace.isWorld ? object.LocalPosition() : object.Position();
-    body.shape = {position, body.collider->m_halfSize * scale, body.collider->m_radius * std::max(scale.x, scale.y)};
-    body.layer = LayerBit(object.Layer());
-    if (const int cell = CellOf(body.shape); cell != body.cell) {
+    Body& body = m_bodies[index];
+    body.shape = {position, collider->m_halfSize * scale, collider->m_radius * std::max(scale.x, scale.y)};
+    if (const int cell = CellOf(body.shape); cell != body.cell || object.Layer() != owner.layer) {
       Unlink(index);
-      Link(index, cell);
+      Link(index, object.Layer(), cell);
     }
   }
   m_moved.clear();
 }
 
-void TriggerWorld::Link(int index, int cell) {
+void TriggerWorld::Link(int index, int layer, int cell) {
+  if (m_grids[layer].empty()) m_grids[layer].assign(kWideCell + 1, -1);
+  m_owners[index].layer = layer;
   Body& body = m_bodies[index];
   body.cell = cell;
   body.previous = -1;
-  body.next = std::exchange(m_cells[cell], index);
+  body.next = std::exchange(FirstIn(layer, cell), index);
   if (body.next >= 0) m_bodies[body.next].previous = index;
 }
 
 void TriggerWorld::Unlink(int index) {
   const Body& body = m_bodies[index];
   if (body.cell < 0) return;
-  (body.previous >= 0 ? m_bodies[body.previous].next : m_cells[body.cell]) = body.next;
+  (body.previous >= 0 ? m_bodies[body.previous].next : FirstIn(m_owners[index].layer, body.cell)) = body.next;
   if (body.next >= 0) m_bodies[body.next].previous = body.previous;
 }
 
 void TriggerWorld::ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const {
-  const auto searchCell = [&](int cell) {
-    for (int index = m_cells[cell]; index >= 0; index = m_bodies[index].next) {
-      if ((m_bodies[index].layer & layers) && shape.Overlaps(m_bodies[index].shape)) visit(index);
-    }
-  };
   const Bounds area = Bounds::Around(shape.center, shape.Reach() + kMaxReach);
   const int left = Column(area.min.x);
   const int bottom = Column(area.min.y);
   const int right = std::min(Column(area.max.x), left + kGridSide - 1);
   const int top = std::min(Column(area.max.y), bottom + kGridSide - 1);
-  for (int row = bottom; row <= top; ++row) {
-    for (int column = left; column <= right; ++column) searchCell(CellAt(column, row));
+  for (LayerMask rest = layers; rest != 0; rest &= rest - 1) {
+    const std::vector<int>& grid = m_grids[std::countr_zero(rest)];
+    if (grid.empty()) continue;
+    const auto searchCell = [&](int cell) {
+      for (int index = grid[cell]; index >= 0; index = m_bodies[index].next) {
+        if (shape.Overlaps(m_bodies[index].shape)) visit(index);
+      }
+    };
+    for (int row = bottom; row <= top; ++row) {
+      for (int column = left; column <= right; ++column) searchCell(CellAt(column, row));
+    }
+    searchCell(kWideCell);
   }
-  searchCell(kWideCell);
 }
 
 void TriggerWorld::Query(const Shape& shape, LayerMask layers, std::vector<Collider*>& found) {
   ApplyMoves();
   found.clear();
-  ForEachOverlap(shape, layers, [&](int index) { found.push_back(m_bodies[index].collider); });
+  ForEachOverlap(shape, layers, [&](int index) { found.push_back(m_owners[index].collider); });
 }
 
 void TriggerWorld::FindPairs() {
-  std::erase_if(m_listeners, [this](BodyId listener) { return !IsLive(listener); });
+  std::erase_if(m_listeners, [this](const Listener& listener) { return !IsLive(listener.id); });
   m_pairs.clear();
-  for (const BodyId listener : m_listeners) {
-    const Body& body = m_bodies[listener.index];
+  for (const auto& [listener, layers] : m_listeners) {
     const auto first = static_cast<std::ptrdiff_t>(m_pairs.size());
-    ForEachOverlap(body.shape, body.collider->m_listensTo, [&](int other) {
+    ForEachOverlap(m_bodies[listener.index].shape, layers, [&](int other) {
       if (other != listener.index) m_pairs.push_back({listener, IdOf(other)});
     });
     std::sort(m_pairs.begin() + first, m_pairs.end());
@@ -181,8 +191,8 @@ void TriggerWorld::Step() {
 void TriggerWorld::Report(const Pair& pair, void (Component::*hook)(Collider&)) {
   // Any callback, even the previous one of this pair, may have switched either collider off.
   for (size_t i = 0; IsLive(pair.listener) && IsLive(pair.other); ++i) {
-    const auto& components = m_bodies[pair.listener.index].collider->Object().Components();
+    const auto& components = m_owners[pair.listener.index].collider->Object().Components();
     if (i == components.size()) return;
-    RunContained("a trigger", [&] { (*components[i].*hook)(*m_bodies[pair.other.index].collider); });
+    RunContained("a trigger", [&] { (*components[i].*hook)(*m_owners[pair.other.index].collider); });
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -9,8 +11,9 @@
 
 /// Finds the overlaps of the listening colliders and reports how they differ from the last step's.
 ///
-/// Each small body lies in the one grid cell that holds its centre, so moving costs little and resting nothing. The
-/// grid wraps around, so the world has no edge. The few bodies wider than a cell are tested by everyone.
+/// Each layer has its own grid, so that a search walks only the layers that it listens to. Each small body lies in the
+/// one cell that holds its centre, so moving costs little and resting nothing. The grids wrap around, so the world has
+/// no edge. The few bodies wider than a cell are tested by every search of their layer.
 class TriggerWorld {
  public:
   /// A box with corners rounded outward: a circle has no half size, a plain box no radius.
@@ -33,6 +36,8 @@ class TriggerWorld {
   void Query(const Shape& shape, LayerMask layers, std::vector<Collider*>& found);
 
  private:
+  static constexpr int kLayerCount = std::numeric_limits<LayerMask>::digits;
+
   /// One spell of a collider being switched on. Serial numbers give the order of the reports.
   struct BodyId {
     uint64_t serial = 0;
@@ -41,15 +46,25 @@ class TriggerWorld {
     auto operator<=>(const BodyId&) const = default;
   };
 
-  struct Body {
+  /// What a search reads, two to a cache line.
+  struct alignas(32) Body {
     Shape shape;
-    LayerMask layer = 0;
     int cell = -1;
     /// Its neighbours in the cell's list, or -1.
     int previous = -1;
     int next = -1;
+  };
+
+  /// What only moving and reporting read.
+  struct Owner {
     uint64_t serial = 0;
     Collider* collider = nullptr;
+    int layer = 0;
+  };
+
+  struct Listener {
+    BodyId id;
+    LayerMask layers = 0;
   };
 
   struct Pair {
@@ -60,20 +75,23 @@ class TriggerWorld {
   };
 
   void ApplyMoves();
-  void Link(int index, int cell);
+  void Link(int index, int layer, int cell);
   void Unlink(int index);
   void ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const;
   void FindPairs();
   void Report(const Pair& pair, void (Component::*hook)(Collider&));
-  BodyId IdOf(int index) const { return {m_bodies[index].serial, index}; }
-  bool IsLive(BodyId id) const { return m_bodies[id.index].serial == id.serial; }
+  int& FirstIn(int layer, int cell) { return m_grids[layer][cell]; }
+  BodyId IdOf(int index) const { return {m_owners[index].serial, index}; }
+  bool IsLive(BodyId id) const { return m_owners[id.index].serial == id.serial; }
 
+  /// Both by body index.
   std::vector<Body> m_bodies;
+  std::vector<Owner> m_owners;
   std::vector<int> m_idleBodies;
-  /// The first body of each cell; one more entry lists the wide bodies.
-  std::vector<int> m_cells;
+  /// For each layer, the first body of each cell; one more entry lists the wide bodies. Made on the layer's first use.
+  std::array<std::vector<int>, kLayerCount> m_grids;
   std::vector<int> m_moved;
-  std::vector<BodyId> m_listeners;
+  std::vector<Listener> m_listeners;
   /// Both sorted.
   std::vector<Pair> m_pairs;
   std::vector<Pair> m_lastPairs;

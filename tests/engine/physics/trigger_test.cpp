@@ -134,14 +134,14 @@ class TriggerTest : public EngineTest, public testing::WithParamInterface<int> {
   void CheckAQuery() {
     const Vec2 center = Somewhere();
     const float radius = OneIn(10) ? 300 : Eighths(1, 40);
+    const LayerMask layers = m_random.Range(1, 8);
     std::vector<Collider*> expected;
     for (const Handle<Thing>& thing : m_things) {
-      if (thing->spell != 0 && thing->Object().Layer() == 1 && thing->Touches(center, Vec2(0), radius)) {
-        expected.push_back(thing->collider);
-      }
+      const bool onLayers = (layers & LayerBit(thing->Object().Layer())) != 0;
+      if (thing->spell != 0 && onLayers && thing->Touches(center, Vec2(0), radius)) expected.push_back(thing->collider);
     }
     std::vector<Collider*> found;
-    OverlapCircle(center, radius, LayerBit(1), found);
+    OverlapCircle(center, radius, layers, found);
     EXPECT_THAT(found, testing::UnorderedElementsAreArray(expected));
   }
 
