@@ -19,6 +19,8 @@ TEST_F(ObjectPoolTest, ObjectsComeBackInactiveInTheOrderReturnedAndOnlyOnce) {
   const auto second = m_pool.Borrow("Food");
   const auto destroyed = m_pool.Borrow("Food");
   for (const auto& food : {destroyed, second, first, second}) m_pool.Return("Food", *food);
+  EXPECT_EQ(m_pool.WaitingCount("Food"), 3);
+  EXPECT_EQ(m_pool.WaitingCount("Fruit"), 0);
   destroyed->Destroy();
   RunFrames();
 

@@ -8,7 +8,9 @@
 #include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
 #include "driver/arena_view.h"
+#include "engine/physics/collider.h"
 #include "framework/events/events.h"
+#include "framework/pool/object_pool.h"
 
 namespace {
 
@@ -23,12 +25,10 @@ void HeldArena::Awake() {
 }
 
 void HeldArena::Restore() {
-  // Counting the food walks over all of it, which is too slow for every frame and would warm the caches.
-  constexpr int kFramesPerStockTaking = 15;
-  if (m_frame++ % kFramesPerStockTaking == 0) {
-    Match().m_snakePlayer->SetToInvicible();
-    RestoreFoods();
-  }
+  // Well within the invincibility's length.
+  constexpr int kFramesPerRenewal = 15;
+  if (m_frame++ % kFramesPerRenewal == 0) Match().m_snakePlayer->SetToInvicible();
+  RestoreFoods();
   RestoreSnakes();
   m_census = Census();
 }
@@ -59,13 +59,18 @@ void HeldArena::RestoreLength(SnakeBase& snake) const {
 }
 
 void HeldArena::RestoreFoods() {
-  List<Food*> foods = ListFoods();
-  while (foods.Count() > m_load.foods) {
-    std::swap(foods[m_random.Range(0, foods.Count())], foods.back());
-    foods.back()->Recall();
-    foods.pop_back();
+  // Food is counted from what its container and its pool hold rather than by a look at each piece, which would take
+  // longer than a frame and leave the caches cold for the next. The count takes in the pieces that are being eaten
+  // or are fading, which leave before long anyway.
+  const SceneObject& container = *FoodSpawner::Instance()->m_foodParent;
+  int count = container.ChildCount() - ObjectPool::Instance()->WaitingCount(Food::kPool);
+  while (count > m_load.foods) {
+    Food& food = container.Children()[m_random.Range(0, container.ChildCount())]->Get<Food>();
+    if (!food.m_collider->IsRunning()) continue;
+    food.Recall();
+    --count;
   }
-  for (int count = foods.Count(); count < m_load.foods; ++count) {
+  for (; count < m_load.foods; ++count) {
     const Vec2 place{m_random.Range(0.F, 1.F), m_random.Range(0.F, 1.F)};
     FoodSpawner::Instance()->SpawnFood(Match().m_rivals.m_snakeAIPosLimit.At(place), Pickup::kNoPoint);
   }

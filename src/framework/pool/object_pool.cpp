@@ -29,6 +29,11 @@ Handle<SceneObject> ObjectPool::Borrow(std::string_view poolName) {
   return pool.objectTemplate->Instantiate();
 }
 
+int ObjectPool::WaitingCount(std::string_view poolName) const {
+  const auto found = m_objectPool.find(poolName);
+  return found == m_objectPool.end() ? 0 : static_cast<int>(found->second.queue.size());
+}
+
 void ObjectPool::Return(std::string_view poolName, SceneObject& object) {
   SceneObject* const objects[] = {&object};
   Return(poolName, objects);

@@ -34,6 +34,9 @@ class ObjectPool final : public TL::MonoSingleton<ObjectPool> {
   void Return(std::string_view poolName, SceneObject& object);
   /// The same for each of `objects`, and quicker for many than one by one.
   void Return(std::string_view poolName, std::span<SceneObject* const> objects);
+  /// How many of a pool's objects wait to be borrowed again, counting any destroyed with their parent meanwhile. None
+  /// for an unknown pool.
+  int WaitingCount(std::string_view poolName) const;
 
   void Awake() override { InitObjectPool(); }
 
