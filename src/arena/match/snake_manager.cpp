@@ -1,5 +1,6 @@
 #include "arena/match/snake_manager.h"
 
+#include "arena/field/food.h"
 #include "arena/field/food_spawner.h"
 #include "arena/match/team_roster.h"
 #include "arena/player/snake_player.h"
@@ -223,7 +224,10 @@ void SnakeManager::AddKillNum(int snakeID) {
 }
 
 void SnakeManager::SnakeDeadFood(const List<Food*>& deadFoodList) {
-  for (const Handle<SnakeAI>& rival : Rivals()) rival->FindDeadFood(deadFoodList);
+  // Once for all the rivals, since each looks at every piece.
+  List<Vec2> places;
+  for (const Food* food : deadFoodList) places.push_back(food->Object().Position());
+  for (const Handle<SnakeAI>& rival : Rivals()) rival->FindDeadFood(deadFoodList, places);
 }
 
 // Teams

@@ -185,14 +185,14 @@ void SnakeAI::ChaseOneOf(const std::vector<Collider*>& candidates, bool isRandom
   SteerToCurrentFood();
 }
 
-void SnakeAI::FindDeadFood(const List<Food*>& deadFoodList) {
+void SnakeAI::FindDeadFood(const List<Food*>& deadFoodList, std::span<const Vec2> places) {
   StopShake();
   m_snakeAIState = SnakeAIState::Default;
   if (deadFoodList.empty()) return;
   // The head once for the whole drop, which may be hundreds of foods for each rival.
   const Vec2 head = GetHeadParentPos();
-  const auto distance = [head](const Food* food) { return SquaredLength(food->Object().Position() - head); };
-  SetCurrentFood(*std::ranges::min(deadFoodList, {}, distance));
+  const auto nearest = std::ranges::min_element(places, {}, [head](Vec2 place) { return SquaredLength(place - head); });
+  SetCurrentFood(*deadFoodList[nearest - places.begin()]);
   if (SquaredDistanceTo(*m_currentFood) > aiData->DEADFOOD_RANGE * aiData->DEADFOOD_RANGE) return;
   m_snakeAIState = SnakeAIState::FindDeadFood;
   SteerToCurrentFood();

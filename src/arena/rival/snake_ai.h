@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "arena/snake/snake_base.h"
@@ -17,8 +18,8 @@ class SnakeAI final : public SnakeBase {
 
   void CheckAteFood(Food& food) override;
   void FindFood();
-  /// Rushes at the nearest piece of a fresh drop, if that is close enough.
-  void FindDeadFood(const List<Food*>& deadFoodList);
+  /// Rushes at the nearest piece of a fresh drop, if that is close enough. `places` holds where each piece lies.
+  void FindDeadFood(const List<Food*>& deadFoodList, std::span<const Vec2> places);
   /// The sensor touched a snake or a wall.
   void Avoid();
 
