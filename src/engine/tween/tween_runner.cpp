@@ -42,14 +42,16 @@ int TweenRunner::ForTarget(const SceneObject& target, void (Tween::*operation)()
 }
 
 int TweenRunner::ForTargetsWithin(std::span<const SceneObject* const> roots, void (Tween::*operation)()) {
-  // One pass over the tweens for all the roots, as a dying snake returns hundreds of segments at once.
-  m_roots.assign(roots.begin(), roots.end());
-  std::ranges::sort(m_roots);
-  const auto isWithinARoot = [this](const Tween& tween) {
-    for (const SceneObject* object = tween.m_target.Get(); object; object = object->Parent()) {
-      if (std::ranges::binary_search(m_roots, object)) return true;
-    }
-    return false;
-  };
-  return ForMatches(isWithinARoot, operation);
+  // One pass over the tweens for all the roots, as a dying snake returns hundreds of segments at once. What lies
+  // within them is listed first, which is quicker than a walk up from the target of each of the many tweens.
+  m_within.clear();
+  for (const SceneObject* root : roots) ListWithin(*root);
+  std::ranges::sort(m_within);
+  return ForMatches([this](const Tween& tween) { return std::ranges::binary_search(m_within, tween.m_target.Get()); },
+                    operation);
+}
+
+void TweenRunner::ListWithin(const SceneObject& root) {
+  m_within.push_back(&root);
+  for (const SceneObject* child : root.Children()) ListWithin(*child);
 }

@@ -23,8 +23,9 @@ class TweenRunner {
 
  private:
   int ForMatches(const auto& matches, void (Tween::*operation)());
+  void ListWithin(const SceneObject& root);
 
   std::vector<std::shared_ptr<Tween>> m_tweens;
-  /// Sorted, while ForTargetsWithin runs.
-  std::vector<const SceneObject*> m_roots;
+  /// The roots and all below them, sorted, while ForTargetsWithin runs.
+  std::vector<const SceneObject*> m_within;
 };
