@@ -18,7 +18,7 @@ class Collider : public Component {
   void OnDisable() override;
 
   void MarkMoved() {
-    if (!m_moved) QueueMove();
+    if (m_queuedAt < 0) QueueMove();
   }
 
  protected:
@@ -34,7 +34,8 @@ class Collider : public Component {
   LayerMask m_listensTo = 0;
   /// Its body in the trigger world, while it is switched on.
   int m_body = -1;
-  bool m_moved = false;
+  /// Its place in the trigger world's list of moved colliders, or -1.
+  int m_queuedAt = -1;
 };
 
 class CircleCollider final : public Collider {

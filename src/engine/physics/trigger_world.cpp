@@ -77,6 +77,7 @@ void TriggerWorld::Add(Collider& collider) {
 }
 
 void TriggerWorld::Remove(Collider& collider) {
+  if (collider.m_queuedAt >= 0) m_moved[std::exchange(collider.m_queuedAt, -1)] = nullptr;
   const int index = std::exchange(collider.m_body, -1);
   Unlink(index);
   m_bodies[index] = {};
@@ -85,19 +86,21 @@ void TriggerWorld::Remove(Collider& collider) {
 }
 
 void TriggerWorld::QueueMove(Collider& collider) {
-  collider.m_moved = true;
-  m_moved.push_back(collider.m_body);
+  collider.m_queuedAt = static_cast<int>(m_moved.size());
+  m_moved.push_back(&collider);
 }
 
 void TriggerWorld::ApplyMoves() {
   // Bodies come in runs that share a parent, such as a snake's segments, so the walk up from the parent is shared.
   ParentPlace parentPlace;
-  for (const int index : m_moved) {
-    Owner& owner = m_owners[index];
-    Collider* collider = owner.collider;
+  for (size_t next = 0; next < m_moved.size(); ++next) {
+    PrefetchMove(next);
+    Collider* collider = m_moved[next];
     if (!collider) continue;
-    collider->m_moved = false;
+    collider->m_queuedAt = -1;
 
+    const int index = collider->m_body;
+    Owner& owner = m_owners[index];
     const SceneObject& object = collider->Object();
     if (object.Parent() != parentPlace.parent) parentPlace = ParentPlace(object.Parent());
     const Vec2 scale = Magnitudes(object.LocalScale() * parentPlace.worldScale);
@@ -110,6 +113,19 @@ void TriggerWorld::ApplyMoves() {
     }
   }
   m_moved.clear();
+}
+
+void TriggerWorld::PrefetchMove(size_t next) const {
+  // The colliders and their objects lie scattered in memory. Fetching them some moves ahead lets the waits overlap:
+  // first the collider, then, once it has come, its object and body.
+  constexpr size_t kAhead = 8;
+  if (next + kAhead < m_moved.size() && m_moved[next + kAhead]) __builtin_prefetch(m_moved[next + kAhead]);
+  if (next + kAhead / 2 >= m_moved.size()) return;
+  if (const Collider* collider = m_moved[next + kAhead / 2]) {
+    collider->Object().Prefetch();
+    __builtin_prefetch(&m_bodies[collider->m_body]);
+    __builtin_prefetch(&m_owners[collider->m_body]);
+  }
 }
 
 void TriggerWorld::Link(int index, int layer, int cell) {
@@ -164,7 +180,8 @@ void TriggerWorld::FindPairs() {
     ForEachOverlap(m_bodies[listener.index].shape, layers, [&](int other) {
       if (other != listener.index) m_pairs.push_back({listener, IdOf(other)});
     });
-    std::sort(m_pairs.begin() + first, m_pairs.end());
+    // They share the listener.
+    std::sort(m_pairs.begin() + first, m_pairs.end(), [](const Pair& a, const Pair& b) { return a.other < b.other; });
   }
 }
 

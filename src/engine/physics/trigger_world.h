@@ -75,6 +75,7 @@ class TriggerWorld {
   };
 
   void ApplyMoves();
+  void PrefetchMove(size_t next) const;
   void Link(int index, int layer, int cell);
   void Unlink(int index);
   void ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const;
@@ -90,7 +91,7 @@ class TriggerWorld {
   std::vector<int> m_idleBodies;
   /// For each layer, the first body of each cell; one more entry lists the wide bodies. Made on the layer's first use.
   std::array<std::vector<int>, kLayerCount> m_grids;
-  std::vector<int> m_moved;
+  std::vector<Collider*> m_moved;
   std::vector<Listener> m_listeners;
   /// Both sorted.
   std::vector<Pair> m_pairs;
