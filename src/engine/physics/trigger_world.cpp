@@ -28,6 +28,18 @@ int CellOf(const TriggerWorld::Shape& shape) {
   return CellAt(Column(shape.center.x), Column(shape.center.y));
 }
 
+/// Visits each cell whose bodies, reaching no farther than `bodyReach` from their centres, could touch the shape.
+void ForEachCellNear(const TriggerWorld::Shape& shape, Vec2 bodyReach, const auto& visit) {
+  const Bounds area = Bounds::Around(shape.center, shape.Reach() + bodyReach);
+  const int left = Column(area.min.x);
+  const int bottom = Column(area.min.y);
+  const int right = std::min(Column(area.max.x), left + kGridSide - 1);
+  const int top = std::min(Column(area.max.y), bottom + kGridSide - 1);
+  for (int row = bottom; row <= top; ++row) {
+    for (int column = left; column <= right; ++column) visit(CellAt(column, row));
+  }
+}
+
 /// What its children's world places need from a parent.
 struct ParentPlace {
   ParentPlace() = default;
@@ -111,6 +123,10 @@ void TriggerWorld::ApplyMoves() {
       Unlink(index);
       Link(index, object.Layer(), cell);
     }
+    if (body.cell != kWideCell) {
+      Vec2& reach = m_grids[owner.layer].reach;
+      reach = glm::max(reach, body.shape.Reach());
+    }
   }
   m_moved.clear();
 }
@@ -129,39 +145,36 @@ void TriggerWorld::PrefetchMove(size_t next) const {
 }
 
 void TriggerWorld::Link(int index, int layer, int cell) {
-  if (m_grids[layer].empty()) m_grids[layer].assign(kWideCell + 1, -1);
+  Grid& grid = m_grids[layer];
+  if (grid.firsts.empty()) grid.firsts.assign(kWideCell + 1, -1);
+  if (cell != kWideCell) ++grid.smallBodies;
   m_owners[index].layer = layer;
   Body& body = m_bodies[index];
   body.cell = cell;
   body.previous = -1;
-  body.next = std::exchange(FirstIn(layer, cell), index);
+  body.next = std::exchange(grid.firsts[cell], index);
   if (body.next >= 0) m_bodies[body.next].previous = index;
 }
 
 void TriggerWorld::Unlink(int index) {
   const Body& body = m_bodies[index];
   if (body.cell < 0) return;
-  (body.previous >= 0 ? m_bodies[body.previous].next : FirstIn(m_owners[index].layer, body.cell)) = body.next;
+  Grid& grid = m_grids[m_owners[index].layer];
+  if (body.cell != kWideCell) --grid.smallBodies;
+  (body.previous >= 0 ? m_bodies[body.previous].next : grid.firsts[body.cell]) = body.next;
   if (body.next >= 0) m_bodies[body.next].previous = body.previous;
 }
 
 void TriggerWorld::ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const {
-  const Bounds area = Bounds::Around(shape.center, shape.Reach() + kMaxReach);
-  const int left = Column(area.min.x);
-  const int bottom = Column(area.min.y);
-  const int right = std::min(Column(area.max.x), left + kGridSide - 1);
-  const int top = std::min(Column(area.max.y), bottom + kGridSide - 1);
   for (LayerMask rest = layers; rest != 0; rest &= rest - 1) {
-    const std::vector<int>& grid = m_grids[std::countr_zero(rest)];
-    if (grid.empty()) continue;
+    const Grid& grid = m_grids[std::countr_zero(rest)];
+    if (grid.firsts.empty()) continue;
     const auto searchCell = [&](int cell) {
-      for (int index = grid[cell]; index >= 0; index = m_bodies[index].next) {
+      for (int index = grid.firsts[cell]; index >= 0; index = m_bodies[index].next) {
         if (shape.Overlaps(m_bodies[index].shape)) visit(index);
       }
     };
-    for (int row = bottom; row <= top; ++row) {
-      for (int column = left; column <= right; ++column) searchCell(CellAt(column, row));
-    }
+    if (grid.smallBodies > 0) ForEachCellNear(shape, grid.reach, searchCell);
     searchCell(kWideCell);
   }
 }

@@ -62,6 +62,16 @@ class TriggerWorld {
     int layer = 0;
   };
 
+  /// The bodies on one layer.
+  struct Grid {
+    /// The first body of each cell; one more entry lists the wide bodies. Empty until the layer's first body comes.
+    std::vector<int> firsts;
+    /// How many bodies lie in cells, and the farthest that any of them has reached from its centre: these bound the
+    /// cells that a search must look at. The reach never shrinks, which costs little, as sizes change seldom.
+    int smallBodies = 0;
+    Vec2 reach{0};
+  };
+
   struct Listener {
     BodyId id;
     LayerMask layers = 0;
@@ -81,7 +91,6 @@ class TriggerWorld {
   void ForEachOverlap(const Shape& shape, LayerMask layers, const auto& visit) const;
   void FindPairs();
   void Report(const Pair& pair, void (Component::*hook)(Collider&));
-  int& FirstIn(int layer, int cell) { return m_grids[layer][cell]; }
   BodyId IdOf(int index) const { return {m_owners[index].serial, index}; }
   bool IsLive(BodyId id) const { return m_owners[id.index].serial == id.serial; }
 
@@ -89,8 +98,7 @@ class TriggerWorld {
   std::vector<Body> m_bodies;
   std::vector<Owner> m_owners;
   std::vector<int> m_idleBodies;
-  /// For each layer, the first body of each cell; one more entry lists the wide bodies. Made on the layer's first use.
-  std::array<std::vector<int>, kLayerCount> m_grids;
+  std::array<Grid, kLayerCount> m_grids;
   std::vector<Collider*> m_moved;
   std::vector<Listener> m_listeners;
   /// Both sorted.

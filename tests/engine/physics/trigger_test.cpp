@@ -218,3 +218,21 @@ TEST_F(ColliderTest, AnObjectRefusesASecondLiveColliderAndKeepsTheFirstWorking) 
   RunFrames();
   EXPECT_EQ(mouth.bites, 1);
 }
+
+TEST_F(ColliderTest, AColliderThatGrowsWhereItStandsTouchesWhatItNowReaches) {
+  // In neighbouring cells: the listener's search must widen to the food's new reach.
+  SceneObject& food = Scenes::NewObject("Food");
+  food.SetLocalPosition({1.25F, 0});
+  auto& foodCollider = food.Add<CircleCollider>(0.125F);
+  SceneObject& head = Scenes::NewObject("Head");
+  head.SetLayer(1);
+  head.SetLocalPosition({2.25F, 0});
+  auto& mouth = head.Add<Mouth>();
+  head.Add<CircleCollider>(0.125F).ListenTo(LayerBit(0));
+  RunFrames();
+  EXPECT_EQ(mouth.bites, 0);
+
+  foodCollider.SetRadius(1);
+  RunFrames();
+  EXPECT_EQ(mouth.bites, 1);
+}
