@@ -23,14 +23,15 @@ float Scatter(int index) { return Fraction(static_cast<float>(index) * 0.618034F
 /// Lets `decal` swell to the size it was built with while it flies to `end` and fades, once.
 void Blast(SpriteRenderer& decal, float duration, Vec2 end = Vec2(0)) {
   SceneObject& object = decal.Object();
-  theme::Animate(object, [=, &decal, &object, size = object.LocalScale(), alpha = decal.GetColor().a](float seconds) {
+  const auto pose = [=, &decal, &object, size = object.LocalScale(), alpha = decal.GetColor().a](float seconds) {
     const float t = Clamp01(seconds / duration);
     const float spread = Eased(Ease::OutCubic, t);
     object.SetLocalPosition(end * spread);
     object.SetLocalScale(size * Lerp(0.3F, 1.F, spread));
     decal.SetAlpha(alpha * (1 - t * t));
     decal.SetEnabled(t < 1);
-  });
+  };
+  theme::AnimateFor(object, duration, pose);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/theme/motion.h"
 
+#include <limits>
+
 #include "engine/app/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -10,17 +12,27 @@ namespace {
 
 class Motion final : public Component {
  public:
-  explicit Motion(std::function<void(float)> pose) : m_pose(std::move(pose)) { RunWhileSuspended(); }
+  Motion(std::function<void(float)> pose, float length) : m_pose(std::move(pose)), m_length(length) {
+    RunWhileSuspended();
+  }
 
   void OnEnable() override {
     m_shownAt = Time::RealTime();
+    m_isOver = false;
     m_pose(0);
   }
-  void LateUpdate() override { m_pose(static_cast<float>(Time::RealTime() - m_shownAt)); }
+  void LateUpdate() override {
+    if (m_isOver) return;
+    const auto seconds = static_cast<float>(Time::RealTime() - m_shownAt);
+    m_pose(seconds);
+    m_isOver = seconds >= m_length;
+  }
 
  private:
   std::function<void(float)> m_pose;
+  float m_length;
   double m_shownAt = 0;
+  bool m_isOver = false;
 };
 
 float Wave(float seconds, float period) { return std::sin(seconds / period * 2 * kPi); }
@@ -28,7 +40,11 @@ float Wave(float seconds, float period) { return std::sin(seconds / period * 2 *
 }  // namespace
 
 SceneObject& Animate(SceneObject& object, std::function<void(float)> pose) {
-  return object.Add<Motion>(std::move(pose)).Object();
+  return AnimateFor(object, std::numeric_limits<float>::infinity(), std::move(pose));
+}
+
+SceneObject& AnimateFor(SceneObject& object, float seconds, std::function<void(float)> pose) {
+  return object.Add<Motion>(std::move(pose), seconds).Object();
 }
 
 SceneObject& PopIn(SceneObject& object, float delay) {

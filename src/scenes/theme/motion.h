@@ -10,6 +10,9 @@ namespace theme {
 
 /// Calls `pose` every frame with the seconds since `object` was shown.
 SceneObject& Animate(SceneObject& object, std::function<void(float)> pose);
+/// The same for a movement that is over once `seconds` have passed: after one call at or past them, `pose` rests
+/// until `object` is shown again.
+SceneObject& AnimateFor(SceneObject& object, float seconds, std::function<void(float)> pose);
 
 /// Springs to its full size.
 SceneObject& PopIn(SceneObject& object, float delay = 0);
