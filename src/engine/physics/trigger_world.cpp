@@ -112,19 +112,18 @@ void TriggerWorld::ApplyMoves() {
     collider->m_queuedAt = -1;
 
     const int index = collider->m_body;
-    Owner& owner = m_owners[index];
     const SceneObject& object = collider->Object();
     if (object.Parent() != parentPlace.parent) parentPlace = ParentPlace(object.Parent());
     const Vec2 scale = Magnitudes(object.LocalScale() * parentPlace.worldScale);
     const Vec2 position = parentPlace.isWorld ? object.LocalPosition() : object.Position();
     Body& body = m_bodies[index];
     body.shape = {position, collider->m_halfSize * scale, collider->m_radius * std::max(scale.x, scale.y)};
-    if (const int cell = CellOf(body.shape); cell != body.cell || object.Layer() != owner.layer) {
+    if (const int cell = CellOf(body.shape); cell != body.cell || object.Layer() != body.layer) {
       Unlink(index);
       Link(index, object.Layer(), cell);
     }
     if (body.cell != kWideCell) {
-      Vec2& reach = m_grids[owner.layer].reach;
+      Vec2& reach = m_grids[body.layer].reach;
       reach = glm::max(reach, body.shape.Reach());
     }
   }
@@ -140,17 +139,17 @@ void TriggerWorld::PrefetchMove(size_t next) const {
   if (const Collider* collider = m_moved[next + kAhead / 2]) {
     collider->Object().Prefetch();
     __builtin_prefetch(&m_bodies[collider->m_body]);
-    __builtin_prefetch(&m_owners[collider->m_body]);
   }
 }
 
 void TriggerWorld::Link(int index, int layer, int cell) {
+  static_assert(kWideCell < kNoCell);
   Grid& grid = m_grids[layer];
   if (grid.firsts.empty()) grid.firsts.assign(kWideCell + 1, -1);
   if (cell != kWideCell) ++grid.smallBodies;
-  m_owners[index].layer = layer;
   Body& body = m_bodies[index];
-  body.cell = cell;
+  body.cell = static_cast<uint16_t>(cell);
+  body.layer = static_cast<uint8_t>(layer);
   body.previous = -1;
   body.next = std::exchange(grid.firsts[cell], index);
   if (body.next >= 0) m_bodies[body.next].previous = index;
@@ -158,8 +157,8 @@ void TriggerWorld::Link(int index, int layer, int cell) {
 
 void TriggerWorld::Unlink(int index) {
   const Body& body = m_bodies[index];
-  if (body.cell < 0) return;
-  Grid& grid = m_grids[m_owners[index].layer];
+  if (body.cell == kNoCell) return;
+  Grid& grid = m_grids[body.layer];
   if (body.cell != kWideCell) --grid.smallBodies;
   (body.previous >= 0 ? m_bodies[body.previous].next : grid.firsts[body.cell]) = body.next;
   if (body.next >= 0) m_bodies[body.next].previous = body.previous;

@@ -46,20 +46,22 @@ class TriggerWorld {
     auto operator<=>(const BodyId&) const = default;
   };
 
-  /// What a search reads, two to a cache line.
+  static constexpr uint16_t kNoCell = std::numeric_limits<uint16_t>::max();
+
+  /// What searching and moving read, two to a cache line.
   struct alignas(32) Body {
     Shape shape;
-    int cell = -1;
     /// Its neighbours in the cell's list, or -1.
     int previous = -1;
     int next = -1;
+    uint16_t cell = kNoCell;
+    uint8_t layer = 0;
   };
 
-  /// What only moving and reporting read.
+  /// What only reporting reads.
   struct Owner {
     uint64_t serial = 0;
     Collider* collider = nullptr;
-    int layer = 0;
   };
 
   /// The bodies on one layer.
