@@ -1,5 +1,7 @@
 #include "framework/pool/object_pool.h"
 
+#include <algorithm>
+
 #include "engine/tween/tweens.h"
 
 void ObjectPool::InitObjectPool() {
@@ -23,7 +25,6 @@ Handle<SceneObject> ObjectPool::Borrow(std::string_view poolName) {
     const Handle<SceneObject> object = pool.queue.front();
     pool.queue.pop_front();
     if (!object) continue;  // Destroyed with its parent while it waited.
-    m_queued[object.Get()] = {};
     return object;
   }
   return pool.objectTemplate->Instantiate();
@@ -42,15 +43,23 @@ void ObjectPool::Return(std::string_view poolName, SceneObject& object) {
 void ObjectPool::Return(std::string_view poolName, std::span<SceneObject* const> objects) {
   const auto found = m_objectPool.find(poolName);
   if (found == m_objectPool.end()) return;
+  std::deque<Handle<SceneObject>>& queue = found->second.queue;
   // Taken, not borrowed, since a component that the deactivation reaches may return objects too.
   std::vector<SceneObject*> returning = std::move(m_returning);
   returning.clear();
   for (SceneObject* object : objects) {
-    if (std::exchange(m_queued[object], object->GetLifetime()) == object->GetLifetime()) continue;
+    // Only those who borrow activate, so a waiting object is inactive, and only an inactive one needs looking for.
+    if (!object->IsActive() && (std::ranges::find(returning, object) != returning.end() || IsWaiting(queue, *object))) {
+      continue;
+    }
     object->SetActive(false);
     returning.push_back(object);
   }
   KillTweensWithin(returning);
-  for (SceneObject* object : returning) found->second.queue.emplace_back(object);
+  for (SceneObject* object : returning) queue.emplace_back(object);
   m_returning = std::move(returning);
+}
+
+bool ObjectPool::IsWaiting(const std::deque<Handle<SceneObject>>& queue, const SceneObject& object) {
+  return std::ranges::any_of(queue, [&](const Handle<SceneObject>& waiting) { return waiting.Get() == &object; });
 }

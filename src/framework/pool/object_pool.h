@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "framework/singleton/mono_singleton.h"
 
@@ -48,10 +47,9 @@ class ObjectPool final : public TL::MonoSingleton<ObjectPool> {
 
   void InitObjectPool();
   void CreateObjectPool(const std::string& name, const Template& objectTemplate);
+  static bool IsWaiting(const std::deque<Handle<SceneObject>>& queue, const SceneObject& object);
 
   std::map<std::string, Pool, std::less<>> m_objectPool;
-  /// The lifetime of each object while it is queued, which a later object at the same address does not share.
-  std::unordered_map<const SceneObject*, Lifetime> m_queued;
   /// Storage for Return's list, kept between calls so that returning allocates nothing.
   std::vector<SceneObject*> m_returning;
 };
