@@ -11,11 +11,9 @@ namespace {
 constexpr int kCrowd = 8;
 constexpr size_t kLookAhead = 16;
 
-bool IsOutOfSight(const SceneObject& object, Vec2 viewCenter, Vec2 viewHalfSize) {
-  const Vec2 scale = Magnitudes(object.LocalScale());
-  const float reach = object.CullRadius() * std::max(scale.x, scale.y);
+inline bool IsOutOfSight(const SceneObject& object, Vec2 viewCenter, Vec2 viewHalfSize) {
   const Vec2 gap = Magnitudes(object.LocalPosition() - viewCenter) - viewHalfSize;
-  return object.CullRadius() > 0 && std::max(gap.x, gap.y) > reach;
+  return object.CullRadius() > 0 && std::max(gap.x, gap.y) > object.CullReach();
 }
 
 }  // namespace
@@ -46,6 +44,7 @@ void VisibleSet::Visit(const SceneObject& object, const Affine& toWorld) {
 
 void VisibleSet::VisitCrowd(const SceneObject& parent, const Affine& toWorld) {
   const Bounds view = toWorld.Inverse().Enclose(m_view);
+  if (const ChildGrid* grid = parent.Grid()) return VisitFiled(*grid, view, toWorld);
   const Vec2 center = view.Center();
   const Vec2 halfSize = view.Size() / 2.F;
   const std::span<SceneObject* const> children = parent.Children();
@@ -54,6 +53,21 @@ void VisibleSet::VisitCrowd(const SceneObject& parent, const Affine& toWorld) {
     const SceneObject& child = *children[i];
     if (MayShow(child) && !IsOutOfSight(child, center, halfSize)) Visit(child, toWorld * child.LocalToParent());
   }
+}
+
+void VisibleSet::VisitFiled(const ChildGrid& grid, const Bounds& view, const Affine& toWorld) {
+  const Vec2 center = view.Center();
+  const Vec2 halfSize = view.Size() / 2.F;
+  // By index, since the visits below may add children of their own.
+  const size_t first = m_inSight.size();
+  grid.ForEachNear(view, [&](const SceneObject& child) {
+    if (MayShow(child) && !IsOutOfSight(child, center, halfSize)) m_inSight.push_back(&child);
+  });
+  // The grid keeps no order, and overlapping pieces of one sorting order must keep theirs from frame to frame.
+  std::ranges::sort(std::span(m_inSight).subspan(first), {}, &SceneObject::SiblingRank);
+  const size_t end = m_inSight.size();
+  for (size_t i = first; i < end; ++i) Visit(*m_inSight[i], toWorld * m_inSight[i]->LocalToParent());
+  m_inSight.resize(first);
 }
 
 void VisibleSet::Draw(Painter& painter) const {

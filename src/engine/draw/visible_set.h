@@ -21,6 +21,7 @@ class VisibleSet {
 
   void Visit(const SceneObject& object, const Affine& toWorld);
   void VisitCrowd(const SceneObject& parent, const Affine& toWorld);
+  void VisitFiled(const ChildGrid& grid, const Bounds& view, const Affine& toWorld);
   bool MayShow(const SceneObject& object) const {
     return object.IsActiveInHierarchy() && (object.LayersWithin() & m_layers) != 0;
   }
@@ -30,4 +31,6 @@ class VisibleSet {
   std::vector<Entry> m_entries;
   /// The sorting order in the upper half and the entry's index in the lower, so that a plain sort is stable.
   std::vector<int64_t> m_order;
+  /// The children of filed crowds that are in sight, while they wait to be put in tree order.
+  std::vector<const SceneObject*> m_inSight;
 };

@@ -64,9 +64,14 @@ void SceneObject::RefreshActivity() {
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
   const bool active = m_active && !m_dormant && (!m_parent || m_parent->m_activeInHierarchy);
   if (active == m_activeInHierarchy) return;
-  m_activeInHierarchy = active;
+  SetActiveInHierarchy(active);
   for (const auto& component : m_components) affected.push_back(component.get());
   for (SceneObject* child : m_children) child->SpreadActivity(affected);
+}
+
+void SceneObject::SetActiveInHierarchy(bool active) {
+  m_activeInHierarchy = active;
+  TellParent();
 }
 
 void SceneObject::Destroy() { App::Get<Scenes>().Doom(*this); }
@@ -96,7 +101,7 @@ SceneObject& SceneObject::AddChild(std::string name, const Builder& build) {
 
 void SceneObject::Build(const Builder& build) {
   m_dormant = true;
-  m_activeInHierarchy = false;
+  SetActiveInHierarchy(false);
   try {
     build(*this);
   } catch (...) {
@@ -108,13 +113,19 @@ void SceneObject::Build(const Builder& build) {
 }
 
 void SceneObject::Link(SceneObject& parent) {
+  if (parent.m_nextChildRank == UINT32_MAX) parent.RenumberChildren();
   m_parent = &parent;
+  m_siblingRank = parent.m_nextChildRank++;
   parent.m_children.push_back(this);
   parent.AddLayers(m_layersWithin);
   parent.CountColliders(m_collidersWithin);
+  m_watchedByParent = parent.m_watchesChildren;
+  TellParent();
 }
 
 void SceneObject::Unlink() {
+  if (m_parent->m_childGrid) m_parent->m_childGrid->Remove(*this);
+  m_watchedByParent = false;
   m_parent->CountColliders(-m_collidersWithin);
   m_parent->m_children.Remove(this);
   m_parent = nullptr;
@@ -160,6 +171,30 @@ void SceneObject::SetSiblingIndex(int index) {
   List<SceneObject*>& siblings = m_parent->m_children;
   siblings.Remove(this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, siblings.Count()), this);
+  m_parent->RenumberChildren();
+}
+
+void SceneObject::RenumberChildren() {
+  m_nextChildRank = 0;
+  for (SceneObject* child : m_children) child->m_siblingRank = m_nextChildRank++;
+}
+
+void SceneObject::FileChildrenInGrid(float cellSize) {
+  m_childGrid = std::make_unique<ChildGrid>(cellSize);
+  for (SceneObject* child : m_children) child->m_gridCell = ChildGrid::kNoCell;  // Filed in a grid that is gone.
+  WatchChildren();
+}
+
+void SceneObject::WatchChildren() {
+  m_watchesChildren = true;
+  for (SceneObject* child : m_children) {
+    child->m_watchedByParent = true;
+    ChildChanged(*child);
+  }
+}
+
+void SceneObject::ChildChanged(SceneObject& child) {
+  if (m_childGrid) m_childGrid->Refile(child);
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {

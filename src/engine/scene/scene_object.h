@@ -8,6 +8,7 @@
 #include "engine/core/geometry.h"
 #include "engine/core/handle.h"
 #include "engine/core/list.h"
+#include "engine/scene/child_grid.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -73,6 +74,9 @@ class SceneObject final : public Tracked {
   SceneObject* FindBelow(std::string_view name, Search search = Search::IncludeInactive) const;
 
   int SiblingIndex() const;
+  /// Grows with the sibling index, so that children found in any order can be put back in tree order without a
+  /// search.
+  uint32_t SiblingRank() const { return m_siblingRank; }
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(m_parent->ChildCount() - 1); }
@@ -183,8 +187,20 @@ class SceneObject final : public Tracked {
 
   /// Promises that nothing on or below it is drawn farther than this from its origin, in its own units, so that a
   /// camera can skip it all at a glance. 0 promises nothing.
-  void SetCullRadius(float radius) { m_cullRadius = radius; }
+  void SetCullRadius(float radius) {
+    m_cullRadius = radius;
+    TellParent();
+  }
   float CullRadius() const { return m_cullRadius; }
+  /// How far from its origin, in its parent's units, anything on or below it is drawn; 0 promises nothing.
+  float CullReach() const {
+    const Vec2 scale = Magnitudes(m_scale);
+    return m_cullRadius * std::max(scale.x, scale.y);
+  }
+  /// Files its children by place, in square cells `cellSize` across, so that culling reads only those near the
+  /// view. For a big crowd whose children mostly stand still, since each move of one refiles it.
+  void FileChildrenInGrid(float cellSize);
+  const ChildGrid* Grid() const { return m_childGrid.get(); }
   /// At least the layers of this object and of all below it.
   LayerMask LayersWithin() const { return m_layersWithin; }
   /// Starts fetching what culling reads, for a loop that will reach it soon.
@@ -200,6 +216,7 @@ class SceneObject final : public Tracked {
 
  private:
   friend class Scenes;
+  friend class ChildGrid;
 
   template <class T>
   void Collect(List<T*>& matches, Search search) const {
@@ -212,7 +229,14 @@ class SceneObject final : public Tracked {
 
   void Moved() {
     if (m_collidersWithin > 0) TellColliders();
+    TellParent();
   }
+  /// Of a change of its place, reach or activity, for a parent that keeps track of its children.
+  void TellParent() {
+    if (m_watchedByParent) m_parent->ChildChanged(*this);
+  }
+  void ChildChanged(SceneObject& child);
+  void WatchChildren();
   void TellColliders();
   void CountColliders(int change);
   void AddLayers(LayerMask layers);
@@ -221,6 +245,8 @@ class SceneObject final : public Tracked {
   void Unlink();
   void Build(const Builder& build);
   void RefreshActivity();
+  void SetActiveInHierarchy(bool active);
+  void RenumberChildren();
   void SpreadActivity(std::vector<Component*>& affected);
   /// Disables and destroys it and all below it, now.
   void Dispose();
@@ -238,12 +264,20 @@ class SceneObject final : public Tracked {
   bool m_activeInHierarchy = false;
   /// Counts as inactive while it is being built or disposed of.
   bool m_dormant = false;
+  bool m_watchedByParent = false;
   SceneObject* m_parent = nullptr;
 
   Collider* m_collider = nullptr;
   Renderer* m_renderer = nullptr;
   /// Owned.
   List<SceneObject*> m_children;
+  std::unique_ptr<ChildGrid> m_childGrid;
+  /// Its place in the parent's grid, if the parent has one.
+  ChildGrid::Cell m_gridCell = ChildGrid::kNoCell;
+  uint32_t m_siblingRank = 0;
+  uint32_t m_nextChildRank = 0;
+  /// The children tell it when they change.
+  bool m_watchesChildren = false;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
   std::unique_ptr<CanvasParts> m_canvasParts;

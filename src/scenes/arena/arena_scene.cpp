@@ -19,6 +19,9 @@
 namespace arena {
 namespace {
 
+/// Twice the reach of the biggest pick-up.
+constexpr float kPickupCell = 3;
+
 struct MinimapPicture {
   std::shared_ptr<RenderTexture> texture = std::make_shared<RenderTexture>(PixelPoint(320, 320));
 };
@@ -56,6 +59,10 @@ ObjectPool& AddPool(SceneObject& scene) {
   pool.m_foodParent = object.AddChild("Foods");
   pool.m_propParent = object.AddChild("Boosts");
   pool.m_coinPropParent = object.AddChild("Coins");
+  // The pick-ups lie still and the view shows a small part of the field, so the cameras look them up by place.
+  for (const auto& pickups : {pool.m_foodParent, pool.m_propParent, pool.m_coinPropParent}) {
+    pickups->FileChildrenInGrid(kPickupCell);
+  }
   return pool;
 }
 

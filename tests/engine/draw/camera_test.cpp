@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "engine/core/random.h"
 #include "engine/draw/blur.h"
 #include "engine/draw/circle_renderer.h"
 #include "engine/draw/render_texture.h"
@@ -22,6 +25,7 @@ class Square final : public Renderer {
 
   void Draw(Painter& painter, const Affine& toWorld) const override {
     ++m_draws;
+    if (m_drawn) m_drawn->push_back(this);
     if (m_picture) return painter.DrawTexture(*m_picture, LocalBounds(), toWorld);
     painter.FillRect(LocalBounds(), toWorld, m_color);
   }
@@ -29,6 +33,8 @@ class Square final : public Renderer {
   Color m_color;
   std::shared_ptr<RenderTexture> m_picture;
   mutable int m_draws = 0;
+  /// Where it notes each draw, if anywhere.
+  std::vector<const Square*>* m_drawn = nullptr;
 };
 
 Square& AddSquare(Vec2 position, uint32_t color, int order = 0, SceneObject& parent = Scenes::Active()) {
@@ -75,6 +81,68 @@ TEST_F(CameraTest, CullsExactlyWhatIsOutOfViewUnderATurnedAndScaledParent) {
     if (cornerInView || !place.Overlaps(m_camera->ViewBounds())) {
       ASSERT_EQ(square->m_draws, cornerInView ? 1 : 0);
     }
+  }
+}
+
+TEST_F(CameraTest, AFiledCrowdDrawsWhatAWalkOfAllFindsInTreeOrderAsItsChildrenChange) {
+  SceneObject& crowd = Scenes::NewObject("Crowd");
+  // Unturned, so that culling by reach in its space rules out no square whose box in the world touches the view.
+  crowd.SetLocalPosition({3, -2});
+  crowd.SetLocalScale({0.75F, -1.25F});
+  crowd.FileChildrenInGrid(3);
+  SceneObject& elsewhere = Scenes::NewObject("Elsewhere");
+  RandomGenerator random(7);
+  std::vector<const Square*> drawn;
+  const auto randomPlace = [&] { return Vec2(random.Range(-40.F, 40.F), random.Range(-30.F, 30.F)); };
+  const auto addHolder = [&](SceneObject& parent) {
+    SceneObject& holder = parent.AddChild("Holder");
+    holder.SetLocalPosition(randomPlace());
+    holder.SetCullRadius(1.5F);
+    AddSquare({0, 0}, kRed, 0, holder).m_drawn = &drawn;
+  };
+  for (int i = 0; i < 600; ++i) addHolder(crowd);
+  for (int i = 0; i < 10; ++i) addHolder(elsewhere);
+
+  const std::function<void(SceneObject&)> change[] = {
+      [&](SceneObject& holder) { holder.SetLocalPosition(randomPlace()); },
+      [&](SceneObject& holder) { holder.SetLocalPosition(holder.LocalPosition() + Vec2(random.Range(-2.F, 2.F))); },
+      // Some grow too big for a cell, and some shrink back.
+      [&](SceneObject& holder) { holder.SetLocalScale(random.Range(0.5F, 3.F)); },
+      [&](SceneObject& holder) { holder.SetCullRadius(holder.CullRadius() > 0 ? 0 : 1.5F); },
+      [&](SceneObject& holder) { holder.SetActive(!holder.IsActive()); },
+      [&](SceneObject& holder) { holder.Child(0).SetActive(!holder.Child(0).IsActive()); },
+      [&](SceneObject& holder) { holder.SetParent(holder.Parent() == &crowd ? elsewhere : crowd, Keep::LocalPlace); },
+      [&](SceneObject& holder) { holder.SetSiblingIndex(random.Range(0, holder.Parent()->ChildCount())); },
+      [&](SceneObject& holder) {
+        holder.Destroy();
+        addHolder(*holder.Parent());
+      },
+  };
+  for (int round = 0; round < 40; ++round) {
+    for (int i = 0; i < 30; ++i) {
+      SceneObject& parent = random.Range(0, 4) == 0 ? elsewhere : crowd;
+      if (parent.ChildCount() == 0) continue;
+      change[random.Range(0, std::ssize(change))](parent.Child(random.Range(0, parent.ChildCount())));
+    }
+    if (round % 10 == 9) crowd.SetActive(!crowd.IsActive());
+    m_camera->Object().SetLocalPosition(randomPlace() / 3.F);
+    // Now and then the view takes in more cells than the grid has.
+    m_camera->SetOrthographicSize(round % 8 == 7 ? 60 : 9);
+    RunFrames();
+    drawn.clear();
+    Shoot();
+
+    std::vector<const Square*> expected;
+    for (const SceneObject* parent : {&crowd, &elsewhere}) {
+      for (const SceneObject* holder : parent->Children()) {
+        const auto& square = holder->Child(0).Get<Square>();
+        const Bounds place = square.Object().LocalToWorld().Enclose(square.LocalBounds());
+        if (square.Object().IsActiveInHierarchy() && place.Overlaps(m_camera->ViewBounds())) {
+          expected.push_back(&square);
+        }
+      }
+    }
+    ASSERT_EQ(drawn, expected) << "in round " << round;
   }
 }
 
