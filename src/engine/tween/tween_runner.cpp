@@ -44,6 +44,7 @@ int TweenRunner::ForTarget(const SceneObject& target, void (Tween::*operation)()
 int TweenRunner::ForTargetsWithin(std::span<const SceneObject* const> roots, void (Tween::*operation)()) {
   // One pass over the tweens for all the roots, as a dying snake returns hundreds of segments at once. What lies
   // within them is listed first, which is quicker than a walk up from the target of each of the many tweens.
+  if (roots.empty()) return 0;  // As when a snake that holds no segments returns them all.
   m_within.clear();
   for (const SceneObject* root : roots) ListWithin(*root);
   std::ranges::sort(m_within);
