@@ -1,5 +1,7 @@
 #include "arena/snake/segment_chain.h"
 
+#include <span>
+
 #include "arena/snake/snake_body.h"
 #include "engine/physics/collider.h"
 #include "framework/pool/object_pool.h"
@@ -10,12 +12,15 @@ constexpr const char* kPool = "Body";
 /// Segments overlap so much that one collider in this many leaves no gap for a head.
 constexpr int kColliderCycle = 5;
 
+/// The segments lie scattered in memory, so fetching them is what a step waits on; this many are fetched ahead.
+constexpr size_t kLookAhead = 8;
+
 void Trail(SceneObject& part, Vec2 target, float pull) {
   const Vec2 position = part.LocalPosition();
   const Vec2 gap = target - position;
-  part.SetLocalPosition(position + gap * pull);
   // A part that sits on its target has no direction to take, and keeps the one it has.
-  if (const float length = Length(gap); length > 1e-5F) part.SetLocalFacing(gap * (1 / length));
+  const float length = Length(gap);
+  part.SetLocalPlace(position + gap * pull, length > 1e-5F ? gap * (1 / length) : part.LocalFacing());
 }
 
 }  // namespace
@@ -39,9 +44,12 @@ void SegmentChain::ReturnAll() {
 
 void SegmentChain::Follow(Vec2 lastHeadPosition, float pull, SceneObject& tail) {
   Vec2 target = lastHeadPosition;
-  for (SceneObject* segment : m_bodyParts) {
-    const Vec2 left = segment->LocalPosition();
-    Trail(*segment, target, pull);
+  const std::span<SceneObject* const> parts = m_bodyParts;
+  for (size_t index = 0; index < parts.size(); ++index) {
+    if (index + kLookAhead < parts.size()) parts[index + kLookAhead]->Prefetch();
+    SceneObject& segment = *parts[index];
+    const Vec2 left = segment.LocalPosition();
+    Trail(segment, target, pull);
     target = left;
   }
   if (Count() > 1) m_lastBodyPos = target;

@@ -163,6 +163,12 @@ class SceneObject final : public Tracked {
     m_facing = unit;
     Moved();
   }
+  /// Both at once, for what moves and turns each step, as it tells the colliders below only once.
+  void SetLocalPlace(Vec2 position, Vec2 facing) {
+    m_position = position;
+    m_facing = facing;
+    Moved();
+  }
   Affine LocalToParent() const { return {m_facing * m_scale.x, Vec2(-m_facing.y, m_facing.x) * m_scale.y, m_position}; }
 
   // Place in the world, worked out from the parents on each call. On a canvas the world is the screen.
