@@ -58,7 +58,7 @@ class TriggerWorld {
     uint8_t layer = 0;
   };
 
-  /// What only reporting reads.
+  /// Which collider a body stands for: what pairs, reports and queries need, but no search.
   struct Owner {
     uint64_t serial = 0;
     Collider* collider = nullptr;
