@@ -28,6 +28,8 @@ class SegmentChain {
 
  private:
   void UpdateCollider(int index);
+  /// Tells their parent where they draw, having just placed them all within `placed`.
+  void PromiseBounds(const Bounds& placed) const;
 
   List<SceneObject*> m_bodyParts;
   /// Where the last segment but the first stood before the latest step.

@@ -44,6 +44,7 @@ void VisibleSet::Visit(const SceneObject& object, const Affine& toWorld) {
 
 void VisibleSet::VisitCrowd(const SceneObject& parent, const Affine& toWorld) {
   const Bounds view = toWorld.Inverse().Enclose(m_view);
+  if (const Bounds* area = parent.ChildBounds(); area && !area->Overlaps(view)) return;
   if (const ChildGrid* grid = parent.Grid()) return VisitFiled(*grid, view, toWorld);
   const Vec2 center = view.Center();
   const Vec2 halfSize = view.Size() / 2.F;

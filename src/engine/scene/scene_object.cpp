@@ -146,7 +146,7 @@ void SceneObject::SetParent(SceneObject& parent, Keep keep) {
     const Vec2 inherited = parent.WorldScale();
     if (inherited.x != 0 && inherited.y != 0) m_scale = scale / inherited;
   }
-  Moved();
+  Placed();
   RefreshActivity();
 }
 
@@ -193,8 +193,10 @@ void SceneObject::WatchChildren() {
   }
 }
 
-void SceneObject::ChildChanged(SceneObject& child) {
-  if (m_childGrid) m_childGrid->Refile(child);
+void SceneObject::SetChildBounds(const Bounds& area) {
+  if (!m_watchesChildren) WatchChildren();
+  m_childBounds = area;
+  m_holdsChildBounds = true;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {

@@ -146,12 +146,12 @@ class SceneObject final : public Tracked {
   Vec2 LocalPosition() const { return m_position; }
   void SetLocalPosition(Vec2 position) {
     m_position = position;
-    Moved();
+    Placed();
   }
   Vec2 LocalScale() const { return m_scale; }
   void SetLocalScale(Vec2 scale) {
     m_scale = scale;
-    Moved();
+    Placed();
   }
   void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
   /// From -180 to 180.
@@ -167,7 +167,7 @@ class SceneObject final : public Tracked {
   void SetLocalPlace(Vec2 position, Vec2 facing) {
     m_position = position;
     m_facing = facing;
-    Moved();
+    Placed();
   }
   Affine LocalToParent() const { return {m_facing * m_scale.x, Vec2(-m_facing.y, m_facing.x) * m_scale.y, m_position}; }
 
@@ -207,6 +207,11 @@ class SceneObject final : public Tracked {
   /// view. For a big crowd whose children mostly stand still, since each move of one refiles it.
   void FileChildrenInGrid(float cellSize);
   const ChildGrid* Grid() const { return m_childGrid.get(); }
+  /// Promises that its children draw only within `area` of its own space, so that a camera can pass over them all at a
+  /// glance, until one of them moves, scales, (de)activates or joins. For an owner that has just placed them all.
+  void SetChildBounds(const Bounds& area);
+  /// The promise, or null when none holds.
+  const Bounds* ChildBounds() const { return m_holdsChildBounds ? &m_childBounds : nullptr; }
   /// At least the layers of this object and of all below it.
   LayerMask LayersWithin() const { return m_layersWithin; }
   /// Starts fetching what culling reads, for a loop that will reach it soon.
@@ -235,13 +240,20 @@ class SceneObject final : public Tracked {
 
   void Moved() {
     if (m_collidersWithin > 0) TellColliders();
+  }
+  /// Moved or scaled. A turn leaves alone what the parent keeps track of: the place and the reach.
+  void Placed() {
+    Moved();
     TellParent();
   }
   /// Of a change of its place, reach or activity, for a parent that keeps track of its children.
   void TellParent() {
     if (m_watchedByParent) m_parent->ChildChanged(*this);
   }
-  void ChildChanged(SceneObject& child);
+  void ChildChanged(SceneObject& child) {
+    m_holdsChildBounds = false;
+    if (m_childGrid) m_childGrid->Refile(child);
+  }
   void WatchChildren();
   void TellColliders();
   void CountColliders(int change);
@@ -284,6 +296,8 @@ class SceneObject final : public Tracked {
   uint32_t m_nextChildRank = 0;
   /// The children tell it when they change.
   bool m_watchesChildren = false;
+  bool m_holdsChildBounds = false;
+  Bounds m_childBounds;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
   std::unique_ptr<CanvasParts> m_canvasParts;

@@ -3,6 +3,7 @@
 #include "arena/snake/snake_base.h"
 #include "engine/app/time.h"
 #include "engine/draw/painter.h"
+#include "engine/scene/scene_object.h"
 
 namespace {
 
@@ -39,5 +40,9 @@ void SnakeHalo::Draw(Painter& painter, const Affine& toWorld) const {
 
   painter.SetBlend(m_style.blend);
   blot(*snake.m_headParent);
+  // Each blot lies within the margin of its segment's place, which lies within the body's promised area.
+  const Bounds* body = snake.m_bodyParent ? snake.m_bodyParent->ChildBounds() : nullptr;
+  const Vec2 margin = Magnitudes(offset) + reach;
+  if (body && !Bounds{body->min - margin, body->max + margin}.Overlaps(view)) return;
   for (int index = kStride - 1; index < segments.Count(); index += kStride) blot(*segments[index]);
 }

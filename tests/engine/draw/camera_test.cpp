@@ -146,6 +146,48 @@ TEST_F(CameraTest, AFiledCrowdDrawsWhatAWalkOfAllFindsInTreeOrderAsItsChildrenCh
   }
 }
 
+TEST_F(CameraTest, APromiseOfWhereChildrenDrawIsBelievedUntilOneOfThemChanges) {
+  SceneObject& body = Scenes::NewObject("Body");
+  List<Square*> squares;
+  for (int i = 0; i < 10; ++i) {
+    SceneObject& holder = body.AddChild("Holder");
+    holder.SetLocalPosition({i - 5.F, 0});
+    holder.SetCullRadius(1.5F);
+    squares.push_back(&AddSquare({0, 0}, kRed, 0, holder));
+  }
+  const auto draws = [&] {
+    int count = 0;
+    for (Square* square : squares) count += std::exchange(square->m_draws, 0);
+    return count;
+  };
+  // A false promise shows that the camera believes it, and what breaks it.
+  const Bounds farAway{{100, 100}, {101, 101}};
+  const std::function<void(SceneObject&)> changes[] = {
+      [](SceneObject& holder) { holder.SetLocalPosition(holder.LocalPosition() + Vec2(0.1F)); },
+      [](SceneObject& holder) { holder.SetLocalScale(1.1F); },
+      [](SceneObject& holder) { holder.SetCullRadius(2); },
+      [](SceneObject& holder) {
+        holder.SetActive(false);
+        holder.SetActive(true);
+      },
+      [&](SceneObject&) {
+        squares.push_back(&AddSquare({0, 3}, kRed, 0, body));
+      },
+  };
+  for (const auto& change : changes) {
+    body.SetChildBounds(farAway);
+    Shoot();
+    EXPECT_EQ(draws(), 0);
+    change(body.Child(3));
+    EXPECT_EQ(body.ChildBounds(), nullptr);
+    Shoot();
+    EXPECT_GE(draws(), 10);
+  }
+  body.SetChildBounds(farAway);
+  body.Child(0).SetLocalRotation(30);
+  EXPECT_NE(body.ChildBounds(), nullptr) << "a turn keeps every child where it was";
+}
+
 TEST_F(CameraTest, AViewportConfinesThePictureAndTheConversionsFollowIt) {
   m_camera->SetViewport({{0.5F, 0}, {1, 0.5F}});
   m_camera->SetClearColor(Color::Hex(kBlue));
