@@ -65,6 +65,9 @@ void SegmentChain::Follow(Vec2 lastHeadPosition, float pull, SceneObject& tail) 
   if (Count() > 1) m_lastBodyPos = target;
   Trail(tail, m_lastBodyPos, pull);
   PromiseBounds({low, high});
+  // The segments just placed are still in the cache: placing their colliders now, not after all snakes have moved,
+  // saves fetching them a second time.
+  PlaceMovedColliders();
 }
 
 void SegmentChain::PromiseBounds(const Bounds& placed) const {

@@ -32,3 +32,5 @@ void CircleCollider::SetRadius(float radius) {
 void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found) {
   App::Get<TriggerWorld>().Query({center, Vec2(0), radius}, layers, found);
 }
+
+void PlaceMovedColliders() { App::Get<TriggerWorld>().ApplyMoves(); }

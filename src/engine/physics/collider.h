@@ -52,5 +52,8 @@ class BoxCollider final : public Collider {
   explicit BoxCollider(Vec2 size) { m_halfSize = size * 0.5F; }
 };
 
+/// Places the colliders moved so far at once, rather than at the next step or query; overlaps are still found then.
+void PlaceMovedColliders();
+
 /// Fills `found` with the colliders on `layers` that reach into the circle, in a fixed order.
 void OverlapCircle(Vec2 center, float radius, LayerMask layers, std::vector<Collider*>& found);

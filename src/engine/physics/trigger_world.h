@@ -33,6 +33,8 @@ class TriggerWorld {
   void QueueMove(Collider& collider);
 
   void Step();
+  /// Places the bodies of the colliders moved so far, which otherwise waits for the step or a query.
+  void ApplyMoves();
   void Query(const Shape& shape, LayerMask layers, std::vector<Collider*>& found);
 
  private:
@@ -86,7 +88,6 @@ class TriggerWorld {
     auto operator<=>(const Pair&) const = default;
   };
 
-  void ApplyMoves();
   void PrefetchMove(size_t next) const;
   void Link(int index, int layer, int cell);
   void Unlink(int index);
