@@ -270,7 +270,7 @@ class SceneObject final : public Tracked {
   void Dispose();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
-  // Moving and culling read only this first group, which shares a cache line.
+  // Moving and culling read only this first group, kept together so that it takes one or two cache lines.
   Vec2 m_position{0};
   Vec2 m_facing{1, 0};
   Vec2 m_scale{1};
