@@ -129,6 +129,15 @@ List<ShownItem> ListTappableItems() {
   return items;
 }
 
+List<ShownItem> ListSmallControls(float side) {
+  List<ShownItem> items = ListTappableItems();
+  std::erase_if(items, [&](const ShownItem& item) {
+    const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
+    return units.x >= side && units.y >= side;
+  });
+  return items;
+}
+
 Vec2 TapPixelOf(std::string_view path) {
   const ShownWidget target = OnlyWidgetAt(path, "shown control", [](const ShownWidget& one) { return one.control; });
   if (const std::optional<Vec2> pixel = FindTapPixel(target.bounds, target.control)) return *pixel;

@@ -32,6 +32,8 @@ struct ShownItem {
 List<ShownItem> ListShownItems();
 /// The controls among them that would take a tap now.
 List<ShownItem> ListTappableItems();
+/// The tappable controls whose touch area is under `side` units across or high (a 16:9 screen is 1080 units high).
+List<ShownItem> ListSmallControls(float side = 120);
 
 bool PathEndsWith(std::string_view fullPath, std::string_view path);
 

@@ -1,0 +1,26 @@
+#include <fmt/format.h>
+
+#include "engine/app/screen.h"
+#include "support/game_test.h"
+
+namespace {
+
+// A control's touch area is at least 120 units a side, so that a thumb finds it on a phone.
+class TouchAreaTest : public GameTest {
+ protected:
+  /// Fails for each control of the screen now up that is too small to touch, at 16:9 and at 21:9.
+  void ExpectRoomyControls() {
+    for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{2520, 1080}}) {
+      Screen::SetPixelSize(pixels);
+      Wait(0.5);
+      for (const ShownItem& item : ListSmallControls()) {
+        const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
+        ADD_FAILURE() << fmt::format("{} at {}x{} is {:.0f} x {:.0f}", item.path, pixels.x, pixels.y, units.x, units.y);
+      }
+    }
+    Screen::SetPixelSize({1280, 720});
+    Wait(0.5);
+  }
+};
+
+}  // namespace
