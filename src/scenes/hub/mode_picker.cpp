@@ -25,7 +25,7 @@ constexpr ModeLook kModes[] = {
 
 constexpr Vec2 kCardSize{596, 418};
 constexpr float kBannerHeight = 256;
-constexpr float kButtonHeight = 112;
+constexpr float kButtonHeight = kIconButtonSize.y;
 constexpr float kCardPadding = 26;
 
 void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA& row) {
@@ -37,7 +37,7 @@ void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA&
 }
 
 Place FooterPlace(Vec2 corner, float width) {
-  return At(corner, {corner == Anchor::kBottomLeft ? kCardPadding : -kCardPadding, 32}, {width, kButtonHeight});
+  return At(corner, {corner == Anchor::kBottomLeft ? kCardPadding : -kCardPadding, 28}, {width, kButtonHeight});
 }
 
 ButtonParts SecondButton(SceneObject& card, GameMode mode, const LEVEL_TYPE_DATA& row) {
