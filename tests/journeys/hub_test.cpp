@@ -1,6 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "data/mode_tables.h"
+#include "engine/app/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/slider.h"
 #include "home/hub/ui_start_menu.h"
@@ -209,6 +210,28 @@ TEST_F(HubTest, TheExperienceBarShowsTheLevelsShareAndIsFullWhereNoneIsNeeded) {
   const_cast<PLAYER_LEVEL_DATA&>(DICT_PLAYER_LEVEL::Para()[6]).EXP = 0;
   Raise(EEventType::Logic_UIStartMenu_Refresh);
   EXPECT_EQ(bar(), 1);
+}
+
+// "Unlock Lv.12" is wider than a tile, and ran into the label of the tile beside it.
+TEST_F(HubTest, ALockedEntrysLabelKeepsToItsTile) {
+  Launch(2);
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    SCOPED_TRACE(pixels.x);
+    Screen::SetPixelSize(pixels);
+    Wait(0.2);
+    const List<ShownItem> items = ListShownItems();
+    int labels = 0;
+    for (const ShownItem& label : items) {
+      if (!PathEndsWith(label.path, "Locked/Label")) continue;
+      ++labels;
+      const std::string entry = label.path.substr(0, label.path.size() - std::string_view("/Locked/Label").size());
+      const ShownItem& tile = *std::ranges::find(items, entry, &ShownItem::path);
+      EXPECT_GE(label.pixels.min.x, tile.pixels.min.x) << label.path;
+      EXPECT_LE(label.pixels.max.x, tile.pixels.max.x) << label.path;
+      EXPECT_FALSE(label.overflows) << label.path;
+    }
+    EXPECT_GE(labels, 8);
+  }
 }
 
 }  // namespace
