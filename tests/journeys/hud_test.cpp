@@ -198,7 +198,7 @@ TEST_F(HudTest, TheTeamBarsStandByScoreUntilTheClockEndsTheMatch) {
 }
 
 // The names are drawn from one list; a rival whose name was drawn twice seemed to play for two teams.
-TEST_F(HudTest, EachTeamMatchNamesEveryRivalOnce) {
+TEST_F(HudTest, EachTeamMatchNamesEveryRivalOnceAndMarksThePlayersTeam) {
   Launch(5);
   for (int match = 0; match < 4; ++match) {
     SCOPED_TRACE(match);
@@ -208,6 +208,13 @@ TEST_F(HudTest, EachTeamMatchNamesEveryRivalOnce) {
       if (!entry->m_isPlayer && !names.Contains(entry->m_name)) names.push_back(entry->m_name);
     }
     EXPECT_EQ(names.Count(), Match().ModeRow().AI_MAX_COUNT - 1);
+
+    const TeamRankType mine = Match().m_snakePlayer->m_teamType;
+    for (const auto& [team, bar] :
+         {std::pair{TeamRankType::Green, "Bars/Green/You"}, std::pair{TeamRankType::Red, "Bars/Red/You"},
+          std::pair{TeamRankType::Yellow, "Bars/Yellow/You"}}) {
+      EXPECT_EQ(IsShown(bar), team == mine) << bar;
+    }
     Quit();
   }
 }
