@@ -234,4 +234,39 @@ TEST_F(HubTest, ALockedEntrysLabelKeepsToItsTile) {
   }
 }
 
+// On a 4:3 screen the picker's cards and the hub's rows of entries take up the height that a 16:9 layout left empty.
+TEST_F(HubTest, ATallScreenGetsMoreRowsOfCardsAndSpreadsTheEntries) {
+  struct Layout {
+    int cardRows;
+    float playWidth;
+    float entrySpan;
+  };
+  const auto measure = [this](Vec2 pixels) {
+    Screen::SetPixelSize(pixels);
+    Wait(0.2);
+    const auto units = [](const Bounds& bounds) { return bounds.Size() / Screen::PixelsPerUnit(); };
+    const Bounds top = ActiveObjectAt("SignInEntry/SignIn").Rect().WorldBounds();
+    const Bounds bottom = ActiveObjectAt("SlotsEntry/Slots").Rect().WorldBounds();
+    Tap("Home/Play");
+    Layout layout{0, 0, top.Center().y - bottom.Center().y};
+    List<float> rowTops;
+    for (const ShownItem& item : ListShownItems()) {
+      if (!item.isControl || !PathEndsWith(item.path, "Play") || item.path.find("/Cards/") == std::string::npos)
+        continue;
+      if (!rowTops.Contains(item.pixels.min.y)) rowTops.push_back(item.pixels.min.y);
+      layout.playWidth = units(item.pixels).x;
+    }
+    layout.cardRows = rowTops.Count();
+    Tap("Modes/Close");
+    return layout;
+  };
+  Launch(12);
+  const Layout wide = measure({1280, 720});
+  const Layout tall = measure({1024, 768});
+  EXPECT_EQ(wide.cardRows, 2);
+  EXPECT_EQ(tall.cardRows, 3);
+  EXPECT_GT(tall.playWidth, wide.playWidth * 1.3F);
+  EXPECT_GT(tall.entrySpan, wide.entrySpan * 1.2F);
+}
+
 }  // namespace
