@@ -1,6 +1,8 @@
 #include "scenes/game_ui.h"
 
+#include "engine/app/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "scenes/sorting_orders.h"
 #include "scenes/theme/theme.h"
 
@@ -8,13 +10,32 @@ using namespace theme;
 
 namespace {
 
-/// Columns count inward from that side, rows downward.
+/// Columns count inward from that side, rows downward. The rows keep to their share of the height, as the rest of the
+/// home page does, so that a taller screen spreads them out rather than leaving bands above and below.
 Place SidePlace(Vec2 side, int column, int row) {
   constexpr Vec2 kFirst{46, 216};
   constexpr Vec2 kPitch{200, -236};
   const Vec2 offset = kFirst + kPitch * Vec2(column, row);
-  return At(side, {side == Anchor::kLeft ? offset.x : -offset.x, offset.y}, kEntrySize);
+  const Vec2 anchor{side.x, 0.5F + offset.y / Screen::kAuthoredSize.y};
+  return {.anchorMin = anchor,
+          .anchorMax = anchor,
+          .pivot = side,
+          .position = {side == Anchor::kLeft ? offset.x : -offset.x, 0},
+          .sizeDelta = kEntrySize};
 }
+
+/// Lets the entries grow a little on a screen taller than 16:9, into the height that their rows spread over.
+class EntryScale final : public LayoutController {
+ public:
+  static constexpr float kLargest = 1.12F;
+
+  List<SceneObject*> entries;
+
+  void ApplyLayout() override {
+    const float scale = std::clamp(Screen::Size().y / Screen::kAuthoredSize.y, 1.F, kLargest);
+    for (SceneObject* entry : entries) entry->SetLocalScale(scale);
+  }
+};
 
 struct EntryPlace {
   const char* name;
@@ -50,6 +71,7 @@ GameUI::GameUI(SceneObject& scene, SceneObject& hosts, SceneObject& pages)
       m_hosts(hosts) {
   Backdrop(homePage);
   for (const EntryPlace& entry : EntryPlaces()) m_entrySlots.push_back(&AddRect(homePage, entry.name, entry.place));
+  homePage.Add<EntryScale>().entries = m_entrySlots;
 }
 
 // On a taller screen the row keeps nearer to the snake than to the bottom edge.

@@ -1,6 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "data/mode_tables.h"
+#include "engine/app/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/slider.h"
 #include "home/hub/ui_start_menu.h"
@@ -209,6 +210,63 @@ TEST_F(HubTest, TheExperienceBarShowsTheLevelsShareAndIsFullWhereNoneIsNeeded) {
   const_cast<PLAYER_LEVEL_DATA&>(DICT_PLAYER_LEVEL::Para()[6]).EXP = 0;
   Raise(EEventType::Logic_UIStartMenu_Refresh);
   EXPECT_EQ(bar(), 1);
+}
+
+// "Unlock Lv.12" is wider than a tile, and ran into the label of the tile beside it.
+TEST_F(HubTest, ALockedEntrysLabelKeepsToItsTile) {
+  Launch(2);
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    SCOPED_TRACE(pixels.x);
+    Screen::SetPixelSize(pixels);
+    Wait(0.2);
+    const List<ShownItem> items = ListShownItems();
+    int labels = 0;
+    for (const ShownItem& label : items) {
+      if (!PathEndsWith(label.path, "Locked/Label")) continue;
+      ++labels;
+      const std::string entry = label.path.substr(0, label.path.size() - std::string_view("/Locked/Label").size());
+      const ShownItem& tile = *std::ranges::find(items, entry, &ShownItem::path);
+      EXPECT_GE(label.pixels.min.x, tile.pixels.min.x) << label.path;
+      EXPECT_LE(label.pixels.max.x, tile.pixels.max.x) << label.path;
+      EXPECT_FALSE(label.overflows) << label.path;
+    }
+    EXPECT_GE(labels, 8);
+  }
+}
+
+// On a 4:3 screen the picker's cards and the hub's rows of entries take up the height that a 16:9 layout left empty.
+TEST_F(HubTest, ATallScreenGetsMoreRowsOfCardsAndSpreadsTheEntries) {
+  struct Layout {
+    int cardRows;
+    float playWidth;
+    float entrySpan;
+  };
+  const auto measure = [this](Vec2 pixels) {
+    Screen::SetPixelSize(pixels);
+    Wait(0.2);
+    const auto units = [](const Bounds& bounds) { return bounds.Size() / Screen::PixelsPerUnit(); };
+    const Bounds top = ActiveObjectAt("SignInEntry/SignIn").Rect().WorldBounds();
+    const Bounds bottom = ActiveObjectAt("SlotsEntry/Slots").Rect().WorldBounds();
+    Tap("Home/Play");
+    Layout layout{0, 0, top.Center().y - bottom.Center().y};
+    List<float> rowTops;
+    for (const ShownItem& item : ListShownItems()) {
+      if (!item.isControl || !PathEndsWith(item.path, "Play") || item.path.find("/Cards/") == std::string::npos)
+        continue;
+      if (!rowTops.Contains(item.pixels.min.y)) rowTops.push_back(item.pixels.min.y);
+      layout.playWidth = units(item.pixels).x;
+    }
+    layout.cardRows = rowTops.Count();
+    Tap("Modes/Close");
+    return layout;
+  };
+  Launch(12);
+  const Layout wide = measure({1280, 720});
+  const Layout tall = measure({1024, 768});
+  EXPECT_EQ(wide.cardRows, 2);
+  EXPECT_EQ(tall.cardRows, 3);
+  EXPECT_GT(tall.playWidth, wide.playWidth * 1.3F);
+  EXPECT_GT(tall.entrySpan, wide.entrySpan * 1.2F);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
+#include "data/mode_tables.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
@@ -194,6 +195,28 @@ TEST_F(HudTest, TheTeamBarsStandByScoreUntilTheClockEndsTheMatch) {
   Wait(179);
   EXPECT_FALSE(Match().m_isGameOver);
   WaitUntilShown("Popups/Result", 2);
+}
+
+// The names are drawn from one list; a rival whose name was drawn twice seemed to play for two teams.
+TEST_F(HudTest, EachTeamMatchNamesEveryRivalOnceAndMarksThePlayersTeam) {
+  Launch(5);
+  for (int match = 0; match < 4; ++match) {
+    SCOPED_TRACE(match);
+    Play("Team/Play");
+    List<std::string> names;
+    for (const auto& entry : Match().GetTeamRankScore()) {
+      if (!entry->m_isPlayer && !names.Contains(entry->m_name)) names.push_back(entry->m_name);
+    }
+    EXPECT_EQ(names.Count(), Match().ModeRow().AI_MAX_COUNT - 1);
+
+    const TeamRankType mine = Match().m_snakePlayer->m_teamType;
+    for (const auto& [team, bar] :
+         {std::pair{TeamRankType::Green, "Bars/Green/You"}, std::pair{TeamRankType::Red, "Bars/Red/You"},
+          std::pair{TeamRankType::Yellow, "Bars/Yellow/You"}}) {
+      EXPECT_EQ(IsShown(bar), team == mine) << bar;
+    }
+    Quit();
+  }
 }
 
 TEST_F(HudTest, TheKillFeedScrollsOnlyForRowsOfThisMatch) {

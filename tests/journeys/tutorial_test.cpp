@@ -1,5 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
+#include "engine/app/screen.h"
+#include "engine/scene/rect_transform.h"
 #include "framework/events/events.h"
 #include "support/game_test.h"
 
@@ -42,6 +44,25 @@ TEST_F(TutorialTest, ANewPlayerGlidesWaitsPlaysAndIsThenWelcomed) {
   Tap("Welcome/Frame/Actions/Start");
   Tap("Home/Play");
   EXPECT_TRUE(IsShown("Pages/Modes"));
+}
+
+// The dash hint's hand reached below the bottom edge.
+TEST_F(TutorialTest, ItsHintsStayOnTheScreenAtEveryShape) {
+  LaunchFirstRun();
+  WaitUntilShown("Tutorial");
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    SCOPED_TRACE(pixels.x);
+    Screen::SetPixelSize(pixels);
+    const Bounds screen{Vec2(0), Screen::Size()};
+    // Through a whole breath of the pulsing hand, and a swing of the steering one.
+    for (int step = 0; step < 16; ++step) {
+      Wait(0.1);
+      for (const char* hint : {"Tutorial/Dash/Hand", "Tutorial/Steering/Knob/Hand", "Tutorial/Tip"}) {
+        const Bounds bounds = ActiveObjectAt(hint).Rect().WorldBounds();
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max)) << hint << " after " << step;
+      }
+    }
+  }
 }
 
 TEST_F(TutorialTest, ItComesBackUntilItIsEndedAndASkipEndsIt) {

@@ -35,7 +35,7 @@ void BuildLogo(SceneObject& page) {
 }
 
 Button& SkinArrow(SceneObject& page, std::string name, float side) {
-  const Place place = Centered({side * 474, kSnakeY}, {112, 112});
+  const Place place = Centered({side * 474, kSnakeY}, kIconButtonSize);
   Button& arrow = BareButton(page, std::move(name), "GameUI_StartMenu/startmenu_arrow", place);
   arrow.Object().SetLocalScale({side, 1});
   return arrow;

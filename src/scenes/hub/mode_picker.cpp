@@ -1,4 +1,5 @@
 #include "data/mode_tables.h"
+#include "engine/ui/layout.h"
 #include "scenes/hub/hub_parts.h"
 #include "scenes/theme/theme.h"
 
@@ -23,25 +24,59 @@ constexpr ModeLook kModes[] = {
     {GameMode::Activity, "Race", "race", "Grab race coins to win rare skins."},
 };
 
+/// The least room a card takes; it grows with the screen.
 constexpr Vec2 kCardSize{596, 418};
-constexpr float kBannerHeight = 256;
-constexpr float kButtonHeight = 112;
+constexpr float kCardGap = 28;
+/// The cards of a tall screen, in two columns, are no shorter than this.
+constexpr float kShortestTallCard = 380;
+constexpr float kTallestCard = 460;
+constexpr float kWidestCard = 960;
+constexpr float kFooterHeight = 162;
+constexpr float kButtonHeight = kIconButtonSize.y;
 constexpr float kCardPadding = 26;
+/// Where the second button ends and the play button begins, across the card.
+constexpr float kFooterSplit = 0.592F;
+
+/// Three columns of cards on a wide screen. A tall one holds three rows of two, and each card is wider.
+class CardLayout final : public LayoutController {
+ public:
+  void ApplyLayout() override {
+    const Vec2 room = Object().Rect().Size();
+    const int columns = (room.y - 2 * kCardGap) / 3 >= kShortestTallCard ? 2 : 3;
+    const int rows = (static_cast<int>(std::size(kModes)) + columns - 1) / columns;
+    const auto across = [](float length, int count) { return (length - kCardGap * (count - 1)) / count; };
+    const Vec2 size{std::min(across(room.x, columns), columns == 3 ? kCardSize.x : kWidestCard),
+                    std::clamp(across(room.y, rows), kCardSize.y, kTallestCard)};
+    Object().Get<GridLayout>().columns = columns;
+    for (SceneObject* card : Object().Children()) card->Rect().SetSize(size);
+  }
+};
 
 void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA& row) {
-  SceneObject& banner = Box(card, "Banner", fmt::format("Modes/{}", look.art), TopBand(0, kBannerHeight)).Object();
-  Picture(banner, "Icon", fmt::format("Icons/mode_{}", look.art), At(Anchor::kLeft, {18, -2}, {224, 224}));
-  Label(banner, "Name", row.NAME, Outlined(kLarge).Left(), At(Anchor::kTopLeft, {254, -40}, {322, 72}));
-  Label(banner, "Blurb", look.blurb, Plain(kSmall - 2).Aligned(Anchor::kTopLeft).Wrapped(),
-        At(Anchor::kTopLeft, {256, -118}, {304, 126}));
+  SceneObject& banner = Box(card, "Banner", fmt::format("Modes/{}", look.art), Fill({0, 0, 0, kFooterHeight})).Object();
+  // As tall as the banner allows, from its left edge.
+  const Place iconPlace{.anchorMin = Anchor::kBottomLeft,
+                        .anchorMax = Anchor::kTopLeft,
+                        .pivot = Anchor::kLeft,
+                        .position = {18, -2},
+                        .sizeDelta = {224, -32}};
+  Picture(banner, "Icon", fmt::format("Icons/mode_{}", look.art), iconPlace);
+  Label(banner, "Name", row.NAME, Outlined(kLarge).Left(),
+        Between(Anchor::kTopLeft, Anchor::kTopRight, {254, 40, 20, -112}));
+  Label(banner, "Blurb", look.blurb, Plain(kSmall - 2).Aligned(Anchor::kTopLeft).Wrapped(), Fill({256, 118, 36, 12}));
 }
 
-Place FooterPlace(Vec2 corner, float width) {
-  return At(corner, {corner == Anchor::kBottomLeft ? kCardPadding : -kCardPadding, 32}, {width, kButtonHeight});
+/// The second button takes the left of the footer, and the play button the right.
+Place FooterPlace(Vec2 corner) {
+  const bool isLeft = corner == Anchor::kBottomLeft;
+  const float gap = kCardPadding * 0.35F;
+  const Insets insets{isLeft ? kCardPadding : gap, -kButtonHeight - 28, isLeft ? gap : kCardPadding, 28};
+  return isLeft ? Between(Anchor::kBottomLeft, {kFooterSplit, 0}, insets)
+                : Between({kFooterSplit, 0}, Anchor::kBottomRight, insets);
 }
 
 ButtonParts SecondButton(SceneObject& card, GameMode mode, const LEVEL_TYPE_DATA& row) {
-  const Place place = FooterPlace(Anchor::kBottomLeft, 318);
+  const Place place = FooterPlace(Anchor::kBottomLeft);
   if (mode == GameMode::Ranking) {
     return IconTextButton(card, "Details", "Icons/feature_league", "League", Hue::Blue, place);
   }
@@ -73,7 +108,7 @@ void BuildCard(SceneObject& card, const ModeLook& look, const ModeParts& parts) 
   Box(card, "Panel", "Kit/panel");
   BuildBanner(card, look, row);
   const ButtonParts second = SecondButton(card, look.mode, row);
-  const ButtonParts play = TextButton(card, "Play", "PLAY", Hue::Green, FooterPlace(Anchor::kBottomRight, 208));
+  const ButtonParts play = TextButton(card, "Play", "PLAY", Hue::Green, FooterPlace(Anchor::kBottomRight));
   parts.picker.m_entries.push_back({look.mode, play, second});
   parts.locks.m_entries.push_back(BuildLock(card, look.mode));
   PopIn(card, 0.04F * static_cast<float>(look.mode));
@@ -88,8 +123,9 @@ ModeParts BuildModePicker(GameUI& ui) {
   parts.picker.m_modeSelectionCloseBtn = page.back;
   parts.picker.m_launcher = parts.launcher;
 
-  SceneObject& cards = Grid(page.body, "Cards", Fill(), 3, 28);
+  SceneObject& cards = Grid(page.body, "Cards", Fill(), 3, kCardGap);
   cards.Get<GridLayout>().alignShortRows = true;
+  cards.Add<CardLayout>();
   for (const ModeLook& look : kModes) {
     const bool isRace = look.mode == GameMode::Activity;
     if (isRace) ui.raceModeCard.SetParent(cards, Keep::LocalPlace);

@@ -8,7 +8,7 @@ namespace {
 
 void BuildSwitch(SceneObject& strip, std::string name, std::string_view art, Handle<Button>& button,
                  Handle<Image>& offMark) {
-  button = RoundButton(strip, std::move(name), art, Hue::Blue, Sized({92, 92}));
+  button = RoundButton(strip, std::move(name), art, Hue::Blue, Sized(kIconButtonSize));
   offMark = Picture(button->Object(), "Off", "Icons/off_mark");
 }
 
@@ -16,8 +16,8 @@ void BuildSwitch(SceneObject& strip, std::string name, std::string_view art, Han
 
 // On the home page, since a root that stayed active among the popups would count as an open panel.
 void BuildSettings(GameUI& ui) {
-  const Place besideCoins = At(Anchor::kTopRight, {-kMargin - kCounterSize.x - 40, -kMargin}, {360, 120});
-  SceneObject& strip = Row(ui.homePage, "Settings", besideCoins, 28);
+  const Place besideCoins = At(Anchor::kTopRight, {-kMargin - kCounterSize.x - 40, -kMargin}, {392, 120});
+  SceneObject& strip = Row(ui.homePage, "Settings", besideCoins, 16);
   auto& settings = ui.AddHost<UIGameSetting>();
   settings.m_uiRoot = strip;
   BuildSwitch(strip, "Music", "Icons/music", settings.m_musicBtn, settings.m_musicLine);

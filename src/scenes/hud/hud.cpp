@@ -100,7 +100,11 @@ SceneObject& AddBoard(SceneObject& parent, std::string name, float height) {
 Lettering NameLettering() { return Plain(kSmall - 2).ForNames(); }
 
 SceneObject& AddMinimap(SceneObject& parent) {
-  SceneObject& map = RimmedPlate(parent, "Minimap", At(Anchor::kTopLeft, {kMargin, -kMinimapTop}, Vec2(kMinimapSide)));
+  // Opaque, so that a snake passing under it cannot hide its dots, and as quiet as the floor.
+  const Place place = At(Anchor::kTopLeft, {kMargin, -kMinimapTop}, Vec2(kMinimapSide));
+  SceneObject& map = Box(parent, "Minimap", "Kit/box", place, kFloorShade).Object();
+  Box(map, "Floor", "Floors/floor_1", Fill(Insets::All(10)), Color::White().WithAlpha(0.5F));
+  Box(map, "Rim", "Kit/frame", Fill(), Color::White().WithAlpha(0.16F));
   AddRect(map, "Arena", Fill(Insets::All(10))).Add<RawImage>(MinimapTexture());
   return map;
 }

@@ -42,8 +42,12 @@ UITeamRankItem& AddTeamBar(SceneObject& column, const TeamLook& look) {
   item.m_uiItemRoot = row;
   item.m_type = look.team;
   item.m_slider = Bar(row, "Bar", look.hue, Fill({76, 9, 6, 9}));
+  // In the team's colour while it is still empty, so that a new match shows three bars rather than three dots.
+  item.m_slider->Object().Get<Image>().SetColor(ShadesOf(look.hue).light);
   item.m_sliderTxt = Label(item.m_slider->Object(), "Score", "0", Outlined(kSmall));
   Picture(row, "Icon", look.emblem, At(Anchor::kLeft, {0, 0}, {72, 72}));
+  // As on the matching screen.
+  item.m_playerMark = Hidden(*Tag(row, "You", "YOU", At(Anchor::kRight, {-4, 0}, {92, 46})).Object().Parent());
 
   const auto hiddenButton = [&row](std::string buttonName, std::string text, float x) -> Button& {
     const Place place = At(Anchor::kLeft, {x, 0}, {72, 68});

@@ -43,8 +43,10 @@ SceneObject& AddSpeedHint(SceneObject& root) {
   SceneObject& hint = AddRect(root, "Dash", arena::SpeedButtonPlace());
   Shine(hint, Sized({460, 460}), ShadesOf(Hue::Blue).light);
   Picture(Picture(hint, "Button", "Kit/round_blue").Object(), "Icon", "Icons/speed", Centered({0, 5}, Vec2(149)));
+  // Tilted in from the left, since upright it would reach below the screen's edge.
   SceneObject& hand = Pulse(AddHand(hint), 0.12F);
-  hand.Rect().SetAnchoredPosition({40, -20});
+  hand.Rect().SetAnchoredPosition({-4, 24});
+  hand.SetLocalRotation(-40);
   AddBubble(hint, Anchor::kTop, -85, "DASH", "Hold to go faster", 0.3F);
   return hint;
 }
@@ -75,8 +77,12 @@ void BuildTutorial(GameUI& ui) {
   tutorial.m_finger = Hidden(AddHand(root));
 
   TitleRibbon(PopIn(AddRect(root, "Heading", At(Anchor::kTop, {0, -90}, {700, 10}))), "HOW TO PLAY", 700);
-  tutorial.m_tipText = Label(root, "Tip", "Eat to grow big!\nMake rivals bump into you,\nbut never bump into them.",
-                             Outlined(kNormal + 4).Wrapped(), At(Anchor::kBottom, {0, 210}, {760, 200}));
+  // The plate is the tip's own, so that it comes and goes with the text. Darker than a plate on the arena, since the
+  // screen is dimmed behind it.
+  SceneObject& tip =
+      Box(root, "Tip", "Kit/box", At(Anchor::kBottom, {0, 236}, {780, 196}), kInk.WithAlpha(0.85F)).Object();
+  tutorial.m_tipText = tip.Add<Text>("Eat to grow big!\nMake rivals bump into you,\nbut never bump into them.",
+                                     Outlined(kNormal + 4).Wrapped().style);
   Pulse(Label(root, "Prompt", "Tap or click to play", Golden(kTitle - 8), At(Anchor::kBottom, {0, 70}, {800, 100}))
             .Object());
   tutorial.m_skipBtn =

@@ -80,6 +80,9 @@ UILockButton& LockedEntry(SceneObject& slot, std::string name, std::string_view 
   locked.icon.SetGrey(true);
   locked.icon.SetAlpha(0.55F);
   Picture(locked.root, "Lock", "Icons/lock", At(Anchor::kTopRight, {14, 14}, {64, 64}));
+  // "Unlock Lv.12" is wider than a tile, so it takes two lines rather than run into the entry beside it.
+  locked.text.SetStyle(Outlined(kSmall).Wrapped().style);
+  locked.text.Object().Rect().Set(BottomBand(-44, 88, 4));
   entry.lockButton = Hidden(locked.root);
   entry.unlockLvText = locked.text;
   return entry;

@@ -34,6 +34,8 @@ constexpr Color kBrown = Color::Hex(0x6b5222);
 constexpr Color kDim = Color::Hex(0x0e0d33, 0.78F);
 /// Behind counters and lists that lie on the arena or the backdrop.
 constexpr Color kSmoke = kInk.WithAlpha(0.62F);
+/// The floor's darkest blue, for what stands on it and must hide it.
+constexpr Color kFloorShade = Color::Hex(0x1a2059);
 /// Over the art of what is still locked.
 constexpr Color kLockedTint = Color::Hex(0x8a88b8);
 

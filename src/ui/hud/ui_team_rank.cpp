@@ -1,5 +1,7 @@
 #include "ui/hud/ui_team_rank.h"
 
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/slider.h"
 #include "framework/timer/timer.h"
@@ -25,6 +27,7 @@ void UITeamRankItem::RefreshUI() {
   const int score = std::clamp(GetScore(), 0, kFullBar);
   m_slider->SetValue(static_cast<float>(score) / kFullBar);
   m_sliderTxt->SetText(ToText(score));
+  SetShownIfSet(m_playerMark, m_type == SnakeManager::Instance()->m_snakePlayer->m_teamType);
 }
 
 void UITeamRankItem::ChangeScore(int change) const {

@@ -10,6 +10,8 @@ class UITeamRankItem final : public UIBaseItem {
   Handle<Slider> m_slider;
   Handle<Text> m_sliderTxt;
   TeamRankType m_type = TeamRankType::Green;
+  /// Shown while the player's snake plays for this team.
+  Handle<SceneObject> m_playerMark;
   /// For trying the bars out: each moves the team's score by 1000. The scene hides them.
   Handle<Button> m_addBtn;
   Handle<Button> m_redureBtn;

@@ -16,11 +16,6 @@ constexpr int kLargestBurst = 2;
 
 std::string ClockText(int seconds) { return TL::TimeHelper::ConvertTimeMinutesStr(static_cast<float>(seconds)); }
 
-const std::string& DrawName() {
-  const auto& names = DICT_RANK_NAME::Para();
-  return names[Random::Range(1, names.Count() + 1)].ENGLISH_NAME;
-}
-
 }  // namespace
 
 void Team2MathName::HideAllText() {
@@ -47,6 +42,7 @@ void UIMatch::Refresh() {
   m_rankList = {TeamRankType::Green, TeamRankType::Red, TeamRankType::Yellow};
   m_teamAIMAX = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT / m_rankList.Count();
   for (Team2MathName& names : m_mathNameList) names.HideAllText();
+  m_unusedNameIds = DICT_RANK_NAME::Para().Keys();
   PlacePlayer();
 
   SetElapsed(0);
@@ -75,6 +71,15 @@ void UIMatch::PlaceAI() {
     if (m_rankList.empty()) return Finish();
     PlaceOneRival();
   }
+}
+
+const std::string& UIMatch::DrawName() {
+  // Only a table with fewer names than seats runs out, and then names may come round again.
+  if (m_unusedNameIds.empty()) m_unusedNameIds = DICT_RANK_NAME::Para().Keys();
+  const int place = Random::Range(0, m_unusedNameIds.Count());
+  const int id = m_unusedNameIds[place];
+  m_unusedNameIds.RemoveAt(place);
+  return DICT_RANK_NAME::Para()[id].ENGLISH_NAME;
 }
 
 void UIMatch::PlaceOneRival() {

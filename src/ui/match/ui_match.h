@@ -34,6 +34,8 @@ class UIMatch final : public UIBasePanel {
   void PlacePlayer();
   void PlaceAI();
   void PlaceOneRival();
+  /// Each name of the table once in a matching, so that no snake seems to play for two teams.
+  const std::string& DrawName();
   void Finish();
   void SetElapsed(int seconds);
   Team2MathName& NamesOf(TeamRankType team);
@@ -43,4 +45,6 @@ class UIMatch final : public UIBasePanel {
   int m_teamAIMAX = 0;
   /// The teams that still have room.
   List<TeamRankType> m_rankList;
+  /// The RANK_NAME rows not dealt yet.
+  List<int> m_unusedNameIds;
 };
