@@ -101,6 +101,19 @@ TEST_F(GameSaverTest, InitMayUseTheRecordButTheConstructorMayNot) {
   EXPECT_EQ(GameSaver::Record().coins, 1);
 }
 
+TEST_F(GameSaverTest, SavesAskedForDuringTheSetUpAreWrittenOnceWhenItHasSucceeded) {
+  m_onInit = [this] {
+    GameSaver::Save();
+    GameSaver::Save();
+    EXPECT_FALSE(std::filesystem::exists(m_main));
+    GameSaver::Record().coins = 7;
+  };
+  GameSaver::Load();
+  EXPECT_THAT(m_calls, ElementsAre("write"));
+  m_onInit = [] {};
+  EXPECT_EQ(CoinsAfterRelaunch(), 7);
+}
+
 TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRecord) {
   const std::string sound = Sealed(R"({"coins":1.0})");
   const std::string damaged[] = {
@@ -167,8 +180,12 @@ TEST_F(GameSaverTest, ATableFailureNeverOverwritesTheSaves) {
   m_files.Write(m_main, saved);
   for (Action* step : {&m_onCreate, &m_onInit}) {
     RelaunchWithRecord();
-    *step = [] { throw std::runtime_error("no table"); };
+    *step = [] {
+      GameSaver::Save();
+      throw std::runtime_error("no table");
+    };
     EXPECT_THROW(GameSaver::Load(), std::runtime_error);
+    EXPECT_THROW(GameSaver::Record(), std::logic_error);
     GameSaver::Save();
     EXPECT_EQ(m_files.Read(m_main), saved);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存存档失败")));
