@@ -52,7 +52,7 @@ void KeepUnreadableSaves() {
     for (const std::string_view name : unreadable) {
       const std::filesystem::path keptPath = SaveFiles::PathOf(std::string(name) + ending);
       std::filesystem::rename(SaveFiles::PathOf(name), keptPath);
-      kept.push_back(keptPath.string());
+      kept.push_back(std::filesystem::absolute(keptPath).string());
     }
   } catch (const std::exception& error) {
     return Debugger::LogError("[Tavlo] The saves cannot be read, nor kept aside, and the next save replaces them: {}",
