@@ -19,6 +19,7 @@ constexpr const char* kUsage = R"(usage: wigglor-drive --data DIR [OPTIONS] < CO
   --now TIME          the local time at launch (2027-01-04T10:00:00)
   --size WxH          the screen in pixels (1280x720)
   --tables DIR        table files found here replace the built ones
+  --content DIR       the whole content folder, in place of the built one
   --debug             loads the debug panel and its keys
   --help              lists the commands too
 )";
@@ -62,6 +63,8 @@ DriverOptions ParseOptions(std::span<char*> arguments) {
       options.now = value(ParseLocalTime);
     } else if (name == "--size") {
       options.pixels = value(ParseSize);
+    } else if (name == "--content") {
+      options.app.contentFolder = value(ParseFolder);
     } else if (name == "--tables") {
       options.app.tablesFolder = value(ParseFolder);
     } else if (name == "--debug") {

@@ -18,10 +18,34 @@
 
 namespace {
 
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// Of the error line that says where unreadable saves were put.
+constexpr std::string_view kKeptAside = "they are kept as";
+
+/// The files that an error line among `errors` says the unreadable saves were kept as.
+List<std::filesystem::path> KeptFiles(const List<std::string>& errors) {
+  for (const std::string& line : errors) {
+    const size_t start = line.find(kKeptAside);
+    if (start == std::string::npos) continue;
+    std::string_view rest = std::string_view(line).substr(start + kKeptAside.size() + 1);
+    rest = rest.substr(0, rest.find(", and"));
+    constexpr std::string_view kAnd = " and ";
+    List<std::filesystem::path> files;
+    for (;;) {
+      const size_t end = rest.find(kAnd);
+      files.push_back(rest.substr(0, end));
+      if (end == std::string_view::npos) return files;
+      rest.remove_prefix(end + kAnd.size());
+    }
+  }
+  return {};
+}
 
 /// A disk on which nothing can be written.
 struct FullDisk final : Files {
@@ -101,6 +125,19 @@ TEST_F(GameSaverTest, InitMayUseTheRecordButTheConstructorMayNot) {
   EXPECT_EQ(GameSaver::Record().coins, 1);
 }
 
+TEST_F(GameSaverTest, SavesAskedForDuringTheSetUpAreWrittenOnceWhenItHasSucceeded) {
+  m_onInit = [this] {
+    GameSaver::Save();
+    GameSaver::Save();
+    EXPECT_FALSE(std::filesystem::exists(m_main));
+    GameSaver::Record().coins = 7;
+  };
+  GameSaver::Load();
+  EXPECT_THAT(m_calls, ElementsAre("write"));
+  m_onInit = [] {};
+  EXPECT_EQ(CoinsAfterRelaunch(), 7);
+}
+
 TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRecord) {
   const std::string sound = Sealed(R"({"coins":1.0})");
   const std::string damaged[] = {
@@ -123,7 +160,41 @@ TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRec
     EXPECT_EQ(CoinsAfterRelaunch(), 0);
     EXPECT_EQ(GameSaver::Record().exitTimeStamp, 0);
   }
-  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("SaveFormatError")));
+  const List<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Each(AnyOf(HasSubstr("SaveFormatError"), HasSubstr(kKeptAside))));
+  EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return !KeptFiles({line}).empty(); }),
+            std::size(damaged))
+      << "only a pair that is unreadable as a whole is kept aside";
+}
+
+TEST_F(GameSaverTest, UnreadableSavesAreKeptWholeUnderNamesThatALaterPairLeavesAlone) {
+  const std::string alien = SealSave(R"({"coins":9.0})", "another password");
+  const struct {
+    std::optional<std::string> main, backup;
+  } cases[] = {{alien, alien}, {"not a save", std::nullopt}, {std::nullopt, alien}};
+  List<std::pair<std::filesystem::path, std::string>> kept;
+  for (const auto& [main, backup] : cases) {
+    List<std::string> written;
+    for (const auto& [path, bytes] : {std::pair(m_main, main), std::pair(m_backup, backup)}) {
+      if (!bytes) continue;
+      m_files.Write(path, *bytes);
+      written.push_back(*bytes);
+    }
+    EXPECT_EQ(CoinsAfterRelaunch(), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_main) || std::filesystem::exists(m_backup));
+    const List<std::filesystem::path> keptNow = KeptFiles(TakeErrors());
+    ASSERT_EQ(keptNow.Count(), written.Count());
+    for (int i = 0; i < keptNow.Count(); ++i) {
+      EXPECT_EQ(keptNow[i].parent_path(), m_dataFolder.Path());
+      kept.emplace_back(keptNow[i], written[i]);
+    }
+    // The fresh record is saved as any other.
+    GameSaver::Save();
+    EXPECT_EQ(JsonIn(m_main), GameSaver::RecordJson());
+    std::filesystem::remove(m_main);
+    std::filesystem::remove(m_backup);
+  }
+  for (const auto& [path, bytes] : kept) EXPECT_EQ(m_files.Read(path), bytes) << path;
 }
 
 TEST_F(GameSaverTest, AFileFarTooBigForASaveIsPassedOverUnread) {
@@ -167,8 +238,12 @@ TEST_F(GameSaverTest, ATableFailureNeverOverwritesTheSaves) {
   m_files.Write(m_main, saved);
   for (Action* step : {&m_onCreate, &m_onInit}) {
     RelaunchWithRecord();
-    *step = [] { throw std::runtime_error("no table"); };
+    *step = [] {
+      GameSaver::Save();
+      throw std::runtime_error("no table");
+    };
     EXPECT_THROW(GameSaver::Load(), std::runtime_error);
+    EXPECT_THROW(GameSaver::Record(), std::logic_error);
     GameSaver::Save();
     EXPECT_EQ(m_files.Read(m_main), saved);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存存档失败")));
@@ -186,6 +261,16 @@ TEST_F(GameSaverTest, AFailedWriteIsLoggedAndSparesTheBackup) {
   EXPECT_EQ(disk.attempts, 1);
   EXPECT_EQ(GameSaver::LastSaveTime(), 1);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存主存档失败!!!!:std::runtime_error: disk full")));
+}
+
+TEST_F(GameSaverTest, AFailedBackupWriteIsLoggedAndTheMainFileHoldsTheRecord) {
+  GameSaver::Load();
+  std::filesystem::create_directory(m_backup);
+  GameSaver::Record().coins = 4;
+  GameSaver::Save();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存备份存档失败")));
+  std::filesystem::remove(m_backup);
+  EXPECT_EQ(CoinsAfterRelaunch(), 4);
 }
 
 TEST_F(GameSaverTest, AWriteCutShortLeavesBothOldFilesWhole) {
@@ -215,7 +300,7 @@ TEST_F(GameSaverTest, ThePasswordNeverReachesTheLog) {
   m_files.Write(m_backup, Sealed("[]"));
   GameSaver::Load();
   GameSaver::Save();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveFormatError")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SaveFormatError"), HasSubstr(kKeptAside)));
 
   const std::string password = Settings::Get("save.password");
   const std::string file = m_files.Read(m_dataFolder.Path() / "Debug.log").value();

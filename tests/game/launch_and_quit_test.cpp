@@ -67,14 +67,16 @@ TEST(LaunchAndQuitTest, ADamagedTableNeverCostsThePlayerTheSave) {
   };
   {
     Driver game(options);
-    game.Wait(1);
+    game.RelaunchAtLevel(3);
     game.Quit();
   }
   const auto saves = readSaves();
   ASSERT_TRUE(saves.first && saves.second);
 
-  // The record's constructor reads the rivals' names, and its set-up the levels. A cut table is not a damaged save.
-  for (const std::string table : {"RANK_NAME", "LEVEL"}) {
+  // The record's constructor reads the rivals' names, and its set-up the levels and, after the daily gifts have asked
+  // for a save on a new day, the starter challenge. A cut table is not a damaged save.
+  options.now = options.now.AddDays(1);
+  for (const std::string table : {"RANK_NAME", "LEVEL", "STARTERCHALLENGE"}) {
     SCOPED_TRACE(table);
     files.Write(tables.Path() / table, "\x0A\x80");
     options.app.tablesFolder = tables.Path();
@@ -83,7 +85,7 @@ TEST(LaunchAndQuitTest, ADamagedTableNeverCostsThePlayerTheSave) {
     game.SetPaused(true);
     game.Quit();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("can not Deserialize file " + table)));
-    EXPECT_EQ(readSaves(), saves);
+    EXPECT_TRUE(readSaves() == saves) << "the saves were written over";
     std::filesystem::remove(tables.Path() / table);
   }
 }

@@ -1,8 +1,13 @@
+#include "engine/app/settings.h"
+#include "framework/save/save_envelope.h"
+#include "platform/disk_files.h"
 #include "support/game_test.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 using testing::StartsWith;
 
 class LifecycleTest : public GameTest {
@@ -24,6 +29,40 @@ TEST_F(LifecycleTest, LeavingAndComingBackAreReportedAndQuittingToo) {
   Game().MoveClock(5);
   Game().Quit();
   EXPECT_THAT(TakeAppReports(), ElementsAre(StartsWith("app_exit "), "app_open", "app_exit 5"));
+}
+
+TEST_F(LifecycleTest, SavesWrittenUnderAnotherPasswordAreKeptWholeBesideTheNewRecord) {
+  Launch(5);
+  const std::string password = Settings::Get("save.password");
+  Game().Quit();
+  // As another build of the game would have written them.
+  DiskFiles disk;
+  const std::string names[] = {"SaveData_1", "SaveData_1_BackUp"};
+  std::map<std::string, std::string> written;
+  for (const std::string& name : names) {
+    const std::filesystem::path path = m_dataFolder.Path() / name;
+    disk.Write(path, written[name] = SealSave(OpenSave(disk.Read(path).value(), password), "another password"));
+  }
+
+  Relaunch();
+  Wait(60);
+  const List<std::string> errors = TakeErrors();
+  ASSERT_THAT(errors, ElementsAre(HasSubstr("cannot be read; they are kept as")));
+  EXPECT_THAT(disk.Read(m_dataFolder.Path() / "Debug.log").value(), HasSubstr(errors[0]));
+  List<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(m_dataFolder.Path())) {
+    if (entry.path().filename().string().find("_Unreadable_") != std::string::npos) kept.push_back(entry.path());
+  }
+  ASSERT_THAT(kept, SizeIs(2));
+  for (const std::filesystem::path& path : kept) {
+    const std::string name = path.filename().string();
+    EXPECT_THAT(errors[0], HasSubstr(path.string()));
+    EXPECT_EQ(disk.Read(path), written[name.substr(0, name.find("_Unreadable_"))]) << name;
+  }
+  // The player starts afresh, and the autosave has written the new record under the game's own password.
+  for (const std::string& name : names) {
+    EXPECT_THAT(OpenSave(disk.Read(m_dataFolder.Path() / name).value(), password), HasSubstr(R"("isFirstOpen":true)"));
+  }
 }
 
 }  // namespace

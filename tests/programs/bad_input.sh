@@ -11,7 +11,7 @@ for options in --bogus --data "--data data stray"; do
   refuses 2 usage: "$drive" "${words[@]}"
 done
 refuses 2 "--data is required" "$drive"
-for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=1280 --size=0x720 --tables=nowhere; do
+for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=1280 --size=0x720 --tables=nowhere --content=nowhere; do
   refuses 2 "${option%=*} lacks" "$drive" --data data "${option%=*}" "${option#*=}"
 done
 refuses 1 "no display" "$game" --data data

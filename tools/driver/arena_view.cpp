@@ -4,6 +4,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
+#include "arena/world/mini_map.h"
 #include "engine/physics/collider.h"
 
 namespace {
@@ -47,4 +48,14 @@ bool IsInView(const SnakeBase& snake, const Bounds& view) {
 int CountFoodsIn(const List<Food*>& foods, const Bounds& view) {
   return static_cast<int>(
       std::ranges::count_if(foods, [&](const Food* food) { return view.Contains(food->Object().Position()); }));
+}
+
+Disc ZoneDisc(const SceneObject& zone) {
+  return {zone.Position(), zone.Get<CircleCollider>().Radius() * zone.WorldScale().x};
+}
+
+std::optional<Disc> FindSafeZone() {
+  const MiniMap* map = Scenes::Find<MiniMap>();
+  if (!map || !map->m_miniMapRed->IsActiveInHierarchy()) return std::nullopt;
+  return ZoneDisc(*map->m_miniMapRed);
 }

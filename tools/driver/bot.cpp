@@ -51,7 +51,7 @@ void SeeField(const Bounds& view, Outlook& outlook) {
     const SceneObject& object = collider->Object();
     const Vec2 position = object.Position();
     if (object.Tag() == ArenaTag::kSafeZone) {
-      outlook.zone = {position, object.Get<CircleCollider>().Radius() * object.WorldScale().x};
+      outlook.zone = ZoneDisc(object);
     } else if (!view.Contains(position)) {
       continue;
     } else if (object.Tag() == ArenaTag::kFood) {

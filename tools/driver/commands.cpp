@@ -119,6 +119,12 @@ void Give(Call& call) {
   if (!item.Reduce(-count)) throw std::out_of_range("The player has only " + ToText(item.count));
 }
 
+void SetAdsFailing(Call& call) {
+  const bool isLoad = call.words.Choice("load", "show");
+  const bool fail = call.words.Choice("fail", "work");
+  isLoad ? call.driver.SetAdLoadsFail(fail) : call.driver.SetAdShowsFail(fail);
+}
+
 void PlayAtRandom(Call& call) {
   const int actions = call.words.Integer();
   const int64_t seed = call.words.AtEnd() ? 1 : call.words.Integer();
@@ -153,6 +159,7 @@ Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
           {"segments", snake.Segments().Count()},
           {"dead", snake.m_isDead},
           {"team", EnumName(snake.m_teamType)},
+          {"skin", snake.m_skinID},
           {"inView", IsInView(snake, view)}};
 }
 
@@ -161,6 +168,7 @@ void DescribeArena(Call& call) {
   if (!match) throw std::logic_error("The arena has not loaded yet");
   const Bounds view = ViewBounds();
   const List<Food*> foods = ListFoods();
+  const std::optional<Disc> zone = FindSafeZone();
   Json snakes = Json::array();
   for (const SnakeBase* snake : ListSnakes(*match)) snakes.push_back(DescribeSnake(*snake, view));
   call.answer.update({
@@ -171,6 +179,7 @@ void DescribeArena(Call& call) {
       {"alive", match->m_aliveSnakeSum},
       {"foods", foods.Count()},
       {"foodsInView", CountFoodsIn(foods, view)},
+      {"zone", zone ? Json{{"x", zone->center.x}, {"y", zone->center.y}, {"radius", zone->radius}} : Json()},
       {"snakes", snakes},
   });
 }
@@ -216,10 +225,15 @@ constexpr Command kCommands[] = {
     {"resume", "as restoring it does", [](Call& c) { c.driver.SetPaused(false); }},
     {"quit", "as closing it does", [](Call& c) { c.driver.Quit(); }},
     {"relaunch", "quits and starts again, on the same data and clock", [](Call& c) { c.driver.Relaunch(); }},
+    {"kill", "ends the game as a crash does, losing what it has not saved, and starts it again on the same data",
+     [](Call& c) { c.driver.KillAndRelaunch(); }},
     {"level N", "relaunches into the hub at level N, past the tutorial and the welcome",
      [](Call& c) { c.driver.RelaunchAtLevel(c.words.Integer()); }},
     {"give ITEM COUNT", "adds to an item of the bag, or takes from it", Give},
     {"raise EVENT [INT]", "raises the event of that number", RaiseEvent},
+    {"ads load|show fail|work", "makes every ad fail to load or to show, or work again, from now on", SetAdsFailing},
+    {"network offline|online", "takes the device off the network or back on; the game looks every 10 s",
+     [](Call& c) { c.driver.SetOnline(c.words.Choice("online", "offline")); }},
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
     {"ui", "lists the shown texts and controls", ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
@@ -251,7 +265,11 @@ std::string RunCommand(Driver& driver, std::string_view line) {
 }
 
 std::string DescribeCommands() {
+  constexpr size_t kGap = 2;
+  const size_t width = std::ranges::max(kCommands, {}, [](const Command& c) { return c.form.size(); }).form.size();
   std::string text;
-  for (const Command& command : kCommands) text += fmt::format("  {:<20}{}\n", command.form, command.help);
+  for (const Command& command : kCommands) {
+    text += fmt::format("  {:<{}}{}\n", command.form, width + kGap, command.help);
+  }
   return text;
 }

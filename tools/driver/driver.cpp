@@ -13,6 +13,8 @@
 #include "platform/disk_files.h"
 #include "platform/headless_display.h"
 #include "platform/sdl_fonts.h"
+#include "services/local/local_ad_network.h"
+#include "services/local/local_devices.h"
 #include "state/obj_player.h"
 #include "state/profile/obj_tutorial.h"
 #include "state/progress/obj_achievement.h"
@@ -68,6 +70,17 @@ void Driver::Launch() {
   });
   Screen::SetPixelSize(m_options.pixels);
   m_options.launch(*m_app);
+  ApplyOutside();
+}
+
+void Driver::ApplyOutside() const {
+  if (auto* ads = App::Find<LocalAdNetwork>()) {
+    ads->failLoads = m_outside.adLoadsFail;
+    ads->failDisplays = m_outside.adShowsFail;
+  }
+  if (auto* network = App::Find<LocalNetworkProbe>()) {
+    network->reachability = m_outside.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
+  }
 }
 
 void Driver::RequireRunning() const {
@@ -198,6 +211,21 @@ void Driver::Relaunch() {
 }
 
 void Driver::KillAndRelaunch() { Launch(); }
+
+void Driver::SetAdLoadsFail(bool fail) {
+  m_outside.adLoadsFail = fail;
+  ApplyOutside();
+}
+
+void Driver::SetAdShowsFail(bool fail) {
+  m_outside.adShowsFail = fail;
+  ApplyOutside();
+}
+
+void Driver::SetOnline(bool online) {
+  m_outside.online = online;
+  ApplyOutside();
+}
 
 void Driver::RelaunchWithRecord(const Action& change) {
   RequireRunning();

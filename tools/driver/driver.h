@@ -79,6 +79,14 @@ class Driver {
   /// The same without the quit notice, so what was not saved is lost.
   void KillAndRelaunch();
 
+  // The world outside the game, which outlasts a launch as a device does
+
+  /// While on, every ad that the game asks for fails to load, or fails to show.
+  void SetAdLoadsFail(bool fail);
+  void SetAdShowsFail(bool fail);
+  /// The game notices at its next look at the network.
+  void SetOnline(bool online);
+
   // Short cuts that no player has
 
   /// Lets `change` edit the player record, then launches again, so that everything starts from the changed record.
@@ -97,14 +105,22 @@ class Driver {
 
  private:
   struct Devices;
+  struct Outside {
+    bool adLoadsFail = false;
+    bool adShowsFail = false;
+    bool online = true;
+  };
 
   void Launch();
+  /// Tells the stand-ins of the ad network and the network how the world outside is.
+  void ApplyOutside() const;
   void RequireRunning() const;
   void RequireFinger(int finger, bool down) const;
 
   DriverOptions m_options;
   List<std::string> m_errors;
   List<int> m_fingersDown;
+  Outside m_outside;
   std::unique_ptr<Bot> m_bot;
   std::unique_ptr<Devices> m_devices;
   std::unique_ptr<App> m_app;

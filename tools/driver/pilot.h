@@ -3,12 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "driver/arena_view.h"
 #include "engine/core/geometry.h"
-
-struct Disc {
-  Vec2 center{0};
-  float radius = 0;
-};
 
 /// What a player knows of the arena: what is in view, the walls, and the zone from the minimap. In world units.
 struct Outlook {

@@ -8,28 +8,39 @@
 
 void GameSaver::Load() {
   GameSaver& saver = *Instance();
-  if (std::exchange(saver.m_alreadyLoad, true)) return;
-  GameSaverStorage::Instance()->Init();
-  saver.m_record = GameSaverStorage::Instance()->Load();
+  if (saver.m_stage != Stage::Unloaded) return;
+  saver.m_stage = Stage::Building;
   try {
+    GameSaverStorage::Instance()->Init();
+    saver.m_record = GameSaverStorage::Instance()->Load();
+    saver.m_stage = Stage::SettingUp;
     App::Get<RecordAccess>().Init(*saver.m_record);
   } catch (...) {
-    saver.m_initFailed = true;
+    saver.m_stage = Stage::Failed;
     throw;
   }
+  saver.m_stage = Stage::Ready;
+  if (std::exchange(saver.m_isSaveHeld, false)) Save();
 }
 
 ObjPlayer& GameSaver::LoadRecord() {
   Load();
-  if (!Instance()->m_record) throw std::logic_error("The player record is still being built, or failed to load");
+  if (!Instance()->IsRecordUsable())
+    throw std::logic_error("The player record is still being built, or failed to load");
   return *Instance()->m_record;
 }
 
 void GameSaver::Save() {
   GameSaver& saver = *Instance();
-  if (!saver.m_alreadyLoad) return;
-  // A record left half set up, by a missing table say, must not replace sound files.
-  GameSaverStorage::Instance()->Save(saver.m_initFailed ? nullptr : saver.m_record.get());
+  switch (saver.m_stage) {
+    case Stage::Unloaded: return;
+    // Saving a record that is not yet whole could replace sound files with it: a later module's set-up may still fail.
+    case Stage::Building:
+    case Stage::SettingUp: saver.m_isSaveHeld = true; return;
+    // A record left half set up, by a missing table say, must not replace sound files.
+    case Stage::Failed: GameSaverStorage::Instance()->Save(nullptr); break;
+    case Stage::Ready: GameSaverStorage::Instance()->Save(saver.m_record.get()); break;
+  }
   saver.m_lastSaveTime = Time::FixedTime();
 }
 

@@ -12,12 +12,13 @@ class GameSaver : public TL::Singleton<GameSaver> {
  public:
   /// Loads the record on first use. Throws while the record is being built, and ever after if that failed.
   static ObjPlayer& Record() {
-    ObjPlayer* record = Instance()->m_record.get();
-    return record ? *record : LoadRecord();
+    const GameSaver& saver = *Instance();
+    return saver.IsRecordUsable() ? *saver.m_record : LoadRecord();
   }
   /// Loads and initialises the record, once.
   static void Load();
-  /// Writes both files. Does nothing before the first load.
+  /// Writes both files. Does nothing before the first load. One asked for while the record is being built or set up
+  /// waits until the set-up has succeeded, and a record whose set-up failed is never written.
   static void Save();
 
   /// The record's JSON text as a save would hold it now.
@@ -26,10 +27,14 @@ class GameSaver : public TL::Singleton<GameSaver> {
   static double LastSaveTime() { return Instance()->m_lastSaveTime; }
 
  private:
+  enum class Stage { Unloaded, Building, SettingUp, Ready, Failed };
+
   static ObjPlayer& LoadRecord();
+  bool IsRecordUsable() const { return m_stage == Stage::SettingUp || m_stage == Stage::Ready; }
 
   std::shared_ptr<ObjPlayer> m_record;
   double m_lastSaveTime = 0;
-  bool m_alreadyLoad = false;
-  bool m_initFailed = false;
+  Stage m_stage = Stage::Unloaded;
+  /// A save was asked for before the record was ready.
+  bool m_isSaveHeld = false;
 };

@@ -1,6 +1,10 @@
 #include "framework/save/game_saver_storage.h"
 
+#include <span>
+#include <vector>
+
 #include "engine/app/settings.h"
+#include "engine/core/date_time.h"
 #include "framework/log/debugger.h"
 #include "framework/save/record_access.h"
 #include "framework/save/save_format_error.h"
@@ -19,6 +23,43 @@ void DeleteOldSaves() {
     TL::FileHelper::DeleteFile(SaveFiles::PathOf(name) += "_backup");
   }
   Debugger::LogDebug("[Tavlo] 删除旧存档结束.");
+}
+
+/// The ending that no kept file has yet, so that a later unreadable pair never replaces an earlier one.
+std::string FreeUnreadableEnding(std::span<const std::string_view> names) {
+  const DateTime now = DateTime::Now();
+  const std::string stamp = fmt::format("{}{:04}{:02}{:02}-{:02}{:02}{:02}", g_unreadableMark, now.Year(), now.Month(),
+                                        now.Day(), now.Hour(), now.Minute(), now.Second());
+  for (int count = 1;; ++count) {
+    std::string ending = count == 1 ? stamp : fmt::format("{}-{}", stamp, count);
+    const auto isTaken = [&](std::string_view name) { return SaveFiles::Exists(std::string(name) + ending); };
+    if (std::ranges::none_of(names, isTaken)) return ending;
+  }
+}
+
+/// Neither file gave a record, so any that exists cannot be read: written under another password, say, or damaged.
+/// The fresh record's first save would write over it, and it may still hold a player's whole progress.
+void KeepUnreadableSaves() {
+  std::vector<std::string_view> unreadable;
+  for (const std::string_view name : {g_identifier, g_identifierBackUp}) {
+    if (SaveFiles::Exists(name)) unreadable.push_back(name);
+  }
+  if (unreadable.empty()) return;  // A first launch.
+
+  const std::string ending = FreeUnreadableEnding(unreadable);
+  std::vector<std::string> kept;
+  try {
+    for (const std::string_view name : unreadable) {
+      const std::filesystem::path keptPath = SaveFiles::PathOf(std::string(name) + ending);
+      std::filesystem::rename(SaveFiles::PathOf(name), keptPath);
+      kept.push_back(std::filesystem::absolute(keptPath).string());
+    }
+  } catch (const std::exception& error) {
+    return Debugger::LogError("[Tavlo] The saves cannot be read, nor kept aside, and the next save replaces them: {}",
+                              Describe(error));
+  }
+  Debugger::LogError("[Tavlo] The saves cannot be read; they are kept as {}, and a new record begins",
+                     fmt::join(kept, " and "));
 }
 
 }  // namespace
@@ -41,8 +82,9 @@ void GameSaverStorage::Save(ObjPlayer* record) {
   Debugger::LogDebug("[Tavlo] 保存主存档成功");
   try {
     m_files.Save(g_identifierBackUp, json);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // The record is safe in the main file, and the next save tries again.
+    Debugger::LogError("[Tavlo] 保存备份存档失败:{}", Describe(error));
   }
 }
 
@@ -51,6 +93,7 @@ std::shared_ptr<ObjPlayer> GameSaverStorage::Load() {
   if (auto record = LoadFile(g_identifier, "主")) return record;
   if (auto record = LoadFile(g_identifierBackUp, "备份")) return record;
   auto fresh = App::Get<RecordAccess>().Create();
+  KeepUnreadableSaves();
   Debugger::LogDebug("[Tavlo] 没有存档，创建一份新的存档");
   return fresh;
 }

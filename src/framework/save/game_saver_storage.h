@@ -13,6 +13,9 @@ class ObjPlayer;
 namespace GameSaverConstant {
 constexpr std::string_view g_identifier = "SaveData_1";
 constexpr std::string_view g_identifierBackUp = "SaveData_1_BackUp";
+/// Saves that could not be read are kept under their name followed by this, the time and, if need be, a count:
+/// "SaveData_1_Unreadable_20270104-100000", then "..._20270104-100000-2".
+constexpr std::string_view g_unreadableMark = "_Unreadable_";
 /// Saves of retired formats, deleted before loading.
 constexpr std::array<std::string_view, 0> m_oldSaveDataName{};
 }  // namespace GameSaverConstant
@@ -24,7 +27,8 @@ class GameSaverStorage : public TL::Singleton<GameSaverStorage> {
   void Init();
   /// The main file, then the backup. When the main file cannot be written, the backup keeps the previous record.
   void Save(ObjPlayer* record);
-  /// From the main file, else from the backup, else a fresh record. An error that is not the files' fault is thrown.
+  /// From the main file, else from the backup, else a fresh record, before which files that exist but could not be
+  /// read are moved aside. An error that is not the files' fault is thrown.
   std::shared_ptr<ObjPlayer> Load();
 
   std::filesystem::path GetSaveDataPath() const { return SaveFiles::PathOf(GameSaverConstant::g_identifier); }

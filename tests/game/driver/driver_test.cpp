@@ -83,7 +83,8 @@ TEST_F(DriverTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
                            "wait nan",  "wait soon",      "wait 1 2",       "clock 1e30",
                            "tap",       "press 1 2",      "press 1.5 2 3",  "move 7 1 1",
                            "release 7", "key Bogus down", "key a sideways", "bot maybe",
-                           "level 0",   "arena",          "tap \xff",       "shot /proc/none/shot.png"}) {
+                           "level 0",   "arena",          "tap \xff",       "shot /proc/none/shot.png",
+                           "kill now",  "ads load",       "ads fail load",  "network down"}) {
     const json answer = Run(line);
     EXPECT_EQ(answer["ok"], false) << line;
     EXPECT_NE(answer.value("error", ""), "") << line;
