@@ -19,13 +19,16 @@ SceneObject& TappingHand(SceneObject& parent, Vec2 offset);
 /// The button that opens a list of odds.
 Button& OddsButton(SceneObject& parent, const Place& place);
 
-/// A dialog with two columns of lines. Each child of a column has a text below it.
+/// A dialog with two columns of lines. Each child of a column has a text below it, and each prize has a chip at its
+/// left: a disc in the colour that the prize has where it is drawn, and its icon on the disc.
 struct OddsDialog {
   OddsDialog(SceneObject& parent, std::string name, int lines);
 
   theme::DialogParts dialog;
   SceneObject& prizes;
   SceneObject& chances;
+  List<Handle<Image>> chips;
+  List<Handle<Image>> icons;
 
   /// A line over the columns that says what the odds are of.
   SceneObject& AddCaption(std::string text) const;
