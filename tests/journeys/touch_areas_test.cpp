@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
 #include "engine/app/screen.h"
 #include "support/game_test.h"
 
@@ -22,5 +24,91 @@ class TouchAreaTest : public GameTest {
     Wait(0.5);
   }
 };
+
+}  // namespace
+
+// Dialogs and popups, and the screens that end a match.
+namespace {
+
+constexpr int kEveryFeatureOpen = 12;
+
+TEST_F(TouchAreaTest, SignInAndItsReward) {
+  Launch(2);
+  Tap("SignInEntry/SignIn");
+  ExpectRoomyControls();
+  Tap("Actions/Claim");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, NewcomerPack) {
+  Launch(kEveryFeatureOpen);
+  Tap("NewcomerEntry/Newcomer");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, ScoreBonus) {
+  Launch(kEveryFeatureOpen);
+  Tap("BonusEntry/Bonus");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, StarterChallenge) {
+  Launch(kEveryFeatureOpen);
+  Tap("ChallengeEntry/Challenge");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, LeagueAndItsTiers) {
+  Launch(kEveryFeatureOpen);
+  Tap("LeagueEntry/League");
+  ExpectRoomyControls();
+  Tap("Standing/Tiers");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, Awards) {
+  Launch(kEveryFeatureOpen);
+  Tap("AwardsEntry/Awards");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, LuckySpinAndItsOdds) {
+  Launch(kEveryFeatureOpen);
+  Tap("SpinEntry/Spin");
+  ExpectRoomyControls();
+  Tap("Body/Odds");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, SlotsAndItsOdds) {
+  Launch(kEveryFeatureOpen);
+  Tap("SlotsEntry/Slots");
+  ExpectRoomyControls();
+  Tap("PayTable/Odds");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, ZooRaceAndItsPasses) {
+  Launch(kEveryFeatureOpen);
+  Tap("RaceEntry/Race");
+  ExpectRoomyControls();
+  Tap("Actions/Pass");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, ReviveOfferAndResult) {
+  Launch(kEveryFeatureOpen);
+  Tap("Home/Play");
+  Tap("Endless/Play");
+  SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
+  WaitUntil([&player] { return player.CanDie(); });
+  player.Dead();
+  WaitUntilShown("Popups/Revive");
+  ExpectRoomyControls();
+  Tap("Paid/Frame/Close");
+  WaitUntilShown("Popups/Result");
+  Wait(1.5);
+  ExpectRoomyControls();
+}
 
 }  // namespace
