@@ -3,6 +3,8 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "engine/app/screen.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,7 +69,7 @@ TEST_F(TouchAreaTest, LeagueAndItsTiers) {
 }
 
 TEST_F(TouchAreaTest, Awards) {
-  Launch(kEveryFeatureOpen);
+  Launch(kEveryFeatureOpen, [] { GameSaver::Record().achievement->Set(AchievementType::Kill, 1000); });
   Tap("AwardsEntry/Awards");
   ExpectRoomyControls();
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr int kStars = 5;
 constexpr Vec2 kRowSize{870, 236};
 constexpr float kTextLeft = 216;
-constexpr float kTextWidth = 432;
+constexpr float kTextWidth = 396;
 
 void BuildStars(UIAchievementItem& row) {
   constexpr float kSize = 54;
@@ -31,14 +31,16 @@ void BuildClaim(UIAchievementItem& row) {
   row.m_rewardImg = reward.icon;
   row.m_rewardText = reward.text;
 
-  // A step still to reach shows how far along it is, in a quiet slot that does not pass for a button.
-  const Place place = At(Anchor::kBottomRight, {-24, 28}, {220, kIconButtonSize.y});
+  // A step still to reach shows how far along it is, in a quiet slot that does not pass for a button. The Claim
+  // button breathes, and stays as large as a thumb while it draws in.
+  constexpr float kBreath = 0.04F;
+  const Place place = At(Anchor::kBottomRight, {-24, 26}, {220, kIconButtonSize.y / (1 - kBreath)});
   Button& waiting = BareButton(card, "Waiting", "Kit/cell", place);
   waiting.SetDips(false);
   row.m_claimGreyBtn = waiting;
   row.m_claimGreyText = Label(waiting.Object(), "Reached", "", Caption(kLarge), Fill(Insets::Sides(12, 6)));
   row.m_claimBtn = TextButton(card, "Claim", "Claim", Hue::Green, place);
-  Pulse(row.m_claimBtn->Object());
+  Pulse(row.m_claimBtn->Object(), kBreath);
 
   SceneObject& done = AddRect(card, "Done", At(Anchor::kRight, {-28, 6}, {200, 170}));
   Picture(done, "Icon", "Icons/check", TopBand(0, 120));
@@ -61,11 +63,14 @@ void BuildRow(SceneObject& card) {
   BuildClaim(row);
 }
 
-/// A cream panel under the header, whose list fades out at both edges rather than being cut.
+/// A cream panel under the header, as wide as two columns of cards, whose list fades out at both edges rather than
+/// being cut.
 SceneObject& BuildList(SceneObject& body) {
   constexpr float kInset = 18;
   constexpr float kFade = 44;
-  SceneObject& panel = Box(body, "Panel", "Kit/panel").Object();
+  constexpr float kHalfWidth = kRowSize.x + kGap + kInset;
+  SceneObject& panel =
+      Box(body, "Panel", "Kit/panel", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kHalfWidth, 0))).Object();
   SceneObject& content = ScrollList(panel, "List", Fill(Insets::All(kInset)), Orientation::Vertical, 2).Content();
   Box(panel, "FadeTop", "Kit/fade", TopBand(kInset, kFade, kInset));
   Box(panel, "FadeBottom", "Kit/fade", BottomBand(kInset, kFade, kInset)).Object().SetLocalRotation(180);
