@@ -102,7 +102,7 @@ void UIScoreBonusPopup::UpdateProcess(bool glides) {
   for (int i = 0; i < m_goLevels.Count(); ++i) {
     m_goLevels[i]->Child(0).SetActive(i < step);
     m_goLevels[i]->Child(1).SetActive(i >= step);
-    m_goLevels[i]->Child(2).SetActive(i == step - 1);
+    m_goLevels[i]->Child(3).SetActive(i == step - 1);
   }
   StartUpdateTimer();
 
