@@ -100,6 +100,7 @@ TEST_F(ScoreBonusTest, ABoughtLevelRaisesTheNextMatchsScore) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(IsShown("Level1/Reached") && IsShown("Level2/Ahead"));
   EXPECT_TRUE(IsShown("Level1/Current") && !IsShown("Level2/Current"));
+  EXPECT_EQ(TextAt("Level1/Percent"), fmt::format("{}%", ObjScoreBouns::GetAllPrecentRate()[0]));
 
   Tap("Actions/Buy");
   EXPECT_EQ(Bonus().level, GameConsts::ScoreBouns_FirstID);
