@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSlots = 8;
 constexpr int kSlotsARow = 4;
-constexpr Vec2 kSlotSize{250, 300};
+constexpr Vec2 kSlotSize{250, 280};
 /// A list of one is shown as large as a single reward.
 constexpr float kAloneScale = 1.4F;
 /// Room for the prize of a single reward, between the title and the button.
@@ -60,11 +60,11 @@ void BuildSlot(UIRewardPopup& popup, SceneObject& list, int index) {
   SceneObject& slot = AddRect(list, fmt::format("Slot{}", index), Sized(kSlotSize));
   Hidden(Shine(slot, Sized({400, 400}), ShadesOf(Hue::Gold).body));
   Card(slot, "Card", Fill());
-  Image& icon = Picture(slot, "Icon", "", Centered({0, 48}, {170, 170}));
+  Image& icon = Picture(slot, "Icon", "", Centered({0, 50}, {160, 160}));
   PopIn(icon.Object(), 0.1F + 0.06F * static_cast<float>(index));
   popup.m_rewardIconList.emplace_back(icon);
-  popup.m_rewardNameList.emplace_back(Label(slot, "Name", "", Inked(kSmall), BottomBand(70, 44, 12)));
-  popup.m_rewardTextList.emplace_back(Label(slot, "Count", "", Golden(kLarge), BottomBand(12, 60, 12)));
+  popup.m_rewardNameList.emplace_back(Label(slot, "Name", "", Inked(kSmall), BottomBand(64, 44, 12)));
+  popup.m_rewardTextList.emplace_back(Label(slot, "Count", "", Golden(kLarge), BottomBand(8, 60, 12)));
 }
 
 void BuildListView(UIRewardPopup& popup, SceneObject& body) {
