@@ -106,8 +106,8 @@ TEST_F(WheelTest, APrizeWithoutAnAnalyticsNameAndAPopupLeftOpenHoldNothingUp) {
 }
 
 TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
-  const auto chip = [](int line) -> const Image& {
-    return ActiveObjectAt(fmt::format("Line{}/Chip", line)).Get<Image>();
+  const auto ground = [](int line) -> const Image& {
+    return ActiveObjectAt(fmt::format("Prizes/Line{}", line)).Get<Image>();
   };
   const auto chipIcon = [](int line) {
     return ActiveObjectAt(fmt::format("Line{}/Chip/Icon", line)).Get<Image>().GetSprite();
@@ -120,7 +120,7 @@ TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
   // Each line shows its slot's prize in its slot's colour, and the slots alternate in colour.
   EXPECT_EQ(chipIcon(2), SkinHeadSprite(skin));
   EXPECT_EQ(chipIcon(3), ItemSprite(GameConsts::Coin));
-  EXPECT_NE(chip(1).GetColor(), chip(2).GetColor());
+  EXPECT_NE(ground(1).GetColor(), ground(2).GetColor());
   Tap("WheelOdds/Frame/Close");
 
   Panel().indexChoosed = 2;

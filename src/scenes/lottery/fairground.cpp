@@ -34,23 +34,28 @@ void AddConfettiPiece(SceneObject& burst, Hue hue) {
   });
 }
 
-SceneObject& OddsColumn(SceneObject& body, std::string name, Vec2 side, float width, int lines) {
+constexpr float kOddsWidth = 788;
+constexpr float kChancesWidth = 230;
+
+/// A column of lines, each on a ground of its own or on that of the line beside it.
+SceneObject& OddsColumn(SceneObject& body, std::string name, Vec2 side, float width, int lines, bool grounded) {
   const float height = static_cast<float>(lines) * (kOddsLineHeight + kOddsLineGap);
   SceneObject& column = Column(body, std::move(name), At(side, {0, 0}, {width, height}), kOddsLineGap);
-  for (int i = 1; i <= lines; ++i)
-    Box(column, fmt::format("Line{}", i), "Kit/box", Sized({width, kOddsLineHeight}), kSand);
+  for (int i = 1; i <= lines; ++i) {
+    Box(column, fmt::format("Line{}", i), grounded ? "Kit/box" : "", Sized({width, kOddsLineHeight}), kSand);
+  }
   return column;
 }
 
-/// Gives each line of `prizes` its chip and its text, and hands on the chips' parts.
+/// Gives each line of `prizes` its chip and its text, and hands on the lines' grounds and icons.
 void FillPrizeLines(OddsDialog& odds) {
   constexpr float kChip = kOddsLineHeight - 6;
   for (SceneObject* line : odds.prizes.Children()) {
-    Image& chip = Box(*line, "Chip", "Kit/circle", At(Anchor::kLeft, {6, 0}, Vec2(kChip)));
+    odds.grounds.emplace_back(line->Get<Image>());
+    Image& chip = Box(*line, "Chip", "Kit/circle", At(Anchor::kLeft, {6, 0}, Vec2(kChip)), kCream);
     Box(chip.Object(), "Rim", "Kit/ring", Fill(), kInk);
-    odds.chips.emplace_back(chip);
     odds.icons.emplace_back(Picture(chip.Object(), "Icon", "", Fill(Insets::All(5))));
-    Label(*line, "Label", "", Inked(kNormal).Left(), Fill({kChip + 6 + kGap / 2, 0, kGap, 0}));
+    Label(*line, "Label", "", Inked(kNormal).Left(), Fill({kChip + 6 + kGap / 2, 0, kChancesWidth, 0}));
   }
 }
 
@@ -109,8 +114,8 @@ Button& OddsButton(SceneObject& parent, const Place& place) {
 
 OddsDialog::OddsDialog(SceneObject& parent, std::string name, int lines)
     : dialog(Dialog(parent, std::move(name), "ODDS", OddsShape(lines))),
-      prizes(OddsColumn(dialog.body, "Prizes", Anchor::kBottomLeft, 550, lines)),
-      chances(OddsColumn(dialog.body, "Chances", Anchor::kBottomRight, 230, lines)) {
+      prizes(OddsColumn(dialog.body, "Prizes", Anchor::kBottomLeft, kOddsWidth, lines, true)),
+      chances(OddsColumn(dialog.body, "Chances", Anchor::kBottomRight, kChancesWidth, lines, false)) {
   FillPrizeLines(*this);
   for (SceneObject* line : chances.Children()) {
     Label(*line, "Label", "", Inked(kNormal).Right(), Fill(Insets::Sides(kGap, 0)));

@@ -19,15 +19,15 @@ SceneObject& TappingHand(SceneObject& parent, Vec2 offset);
 /// The button that opens a list of odds.
 Button& OddsButton(SceneObject& parent, const Place& place);
 
-/// A dialog with two columns of lines. Each child of a column has a text below it, and each prize has a chip at its
-/// left: a disc in the colour that the prize has where it is drawn, and its icon on the disc.
+/// A dialog with two columns of lines, the chances over the right ends of the prizes' grounds. Each child of a column
+/// has a text below it, and each prize its icon on a disc at its left.
 struct OddsDialog {
   OddsDialog(SceneObject& parent, std::string name, int lines);
 
   theme::DialogParts dialog;
   SceneObject& prizes;
   SceneObject& chances;
-  List<Handle<Image>> chips;
+  List<Handle<Image>> grounds;
   List<Handle<Image>> icons;
 
   /// A line over the columns that says what the odds are of.

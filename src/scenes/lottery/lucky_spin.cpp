@@ -14,9 +14,10 @@ constexpr float kWheelScale = 0.88F;
 constexpr Vec2 kWheelCentre{0, 70};
 constexpr Vec2 kButtonCentre{0, -360};
 
-/// The colours of the slots on each disc's art, from the top slot counter-clockwise, as the slots are laid.
+/// The colours of the slots on each disc's art, from the top slot counter-clockwise, as the slots are laid. The free
+/// disc's light slots are as pale as the panel, so their lines keep the sand of a card.
 List<Color> SlotColors(LuckyType type) {
-  const Color light = Color::Hex(type == LuckyType::Free ? 0xfff6e3 : 0xffe98f);
+  const Color light = type == LuckyType::Free ? kSand : Color::Hex(0xffe98f);
   const List<uint32_t> colored = type == LuckyType::Free ? List<uint32_t>{0xd2bfff, 0xb5f58c, 0xffb8d6, 0x9fe0ff}
                                                          : List<uint32_t>{0xd2bfff, 0xffc0dc, 0xd2bfff, 0xffc0dc};
   List<Color> colors;
@@ -110,7 +111,7 @@ void WireOdds(UILucky& panel, const OddsDialog& odds) {
   for (Text* text : odds.prizes.FindAllInChildren<Text>(Search::IncludeInactive)) panel.m_bonusList.emplace_back(text);
   for (Text* text : odds.chances.FindAllInChildren<Text>(Search::IncludeInactive))
     panel.m_percentageList.emplace_back(text);
-  panel.m_bonusColorList = odds.chips;
+  panel.m_bonusColorList = odds.grounds;
   panel.m_bonusIconList = odds.icons;
 }
 

@@ -92,10 +92,7 @@ void BuildOdds(GameUI& ui) {
   const OddsDialog odds(ui.popups, "SlotOdds", DICT_SLOTS_REWARD::Para().Count());
   odds.AddCaption("Of every spin");
   int line = 0;
-  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
-    odds.chips[line]->SetColor(kCream);
-    odds.icons[line++]->SetSprite(ResultSprite(result));
-  }
+  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) odds.icons[line++]->SetSprite(ResultSprite(result));
   auto& panel = ui.AddPanel<UISlotInformation>(odds.dialog.root);
   panel.rewardLevelParent = odds.prizes;
   panel.rewardProbParent = odds.chances;

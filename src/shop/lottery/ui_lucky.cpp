@@ -192,7 +192,7 @@ void UILucky::ShowSlotsBesideOdds(const LuckyWheel& wheel) {
   const List<ObjLuckyBase::Prize>& prizes = Lucky().GetRewardItems(wheel.type);
   for (int row = 0; row < m_bonusIconList.Count(); ++row) {
     const bool isSlot = prizes.HasIndex(row) && wheel.slotColors.HasIndex(row);
-    SetShown(m_bonusColorList[row], isSlot);
+    SetShown(m_bonusIconList[row], isSlot);
     if (!isSlot) continue;
     m_bonusColorList[row]->SetColor(wheel.slotColors[row]);
     m_bonusIconList[row]->SetSprite(PrizeSprite(prizes[row][0]));

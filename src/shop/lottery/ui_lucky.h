@@ -74,7 +74,7 @@ class UILucky final : public UIBasePanel {
   Handle<Button> m_popupCloseBtn;
   List<Handle<Text>> m_bonusList;
   List<Handle<Text>> m_percentageList;
-  /// Beside each line of odds: a disc in the colour of its slot, and the prize's picture on it.
+  /// The ground of each line of odds, which takes the colour of its slot, and the picture of the slot's prize.
   List<Handle<Image>> m_bonusColorList;
   List<Handle<Image>> m_bonusIconList;
 
