@@ -2,7 +2,12 @@
 
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
+#include "data/mode_tables.h"
+#include "data/rank_tables.h"
 #include "engine/app/screen.h"
+#include "framework/game_consts.h"
+#include "state/ads/obj_level_ad_skin.h"
+#include "state/league/obj_ranking_chart.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
 #include "support/game_test.h"
@@ -94,22 +99,88 @@ TEST_F(TouchAreaTest, ZooRaceAndItsPasses) {
   Launch(kEveryFeatureOpen);
   Tap("RaceEntry/Race");
   ExpectRoomyControls();
+  Tap("Track/Stop1");
+  ExpectRoomyControls();
+  Tap("CloseBubble");
   Tap("Actions/Pass");
   ExpectRoomyControls();
 }
 
-TEST_F(TouchAreaTest, ReviveOfferAndResult) {
+/// For the screens on the way out of a match.
+class MatchEndTouchAreaTest : public TouchAreaTest {
+ protected:
+  static ObjPlayer& Record() { return GameSaver::Record(); }
+  static SnakePlayer& Player() { return *SnakeManager::Instance()->m_snakePlayer; }
+
+  /// `card` names the mode on the picker.
+  void Play(const std::string& card) {
+    Tap("Home/Play");
+    Tap(card + "/Play");
+    WaitUntil([] { return SnakeManager::Instance()->m_isGaming; }, 20);
+  }
+
+  void CrashIntoOffer() {
+    WaitUntil([] { return Player().CanDie(); });
+    Player().Dead();
+    WaitUntilShown("Popups/Revive");
+  }
+
+  void WaitForResult() {
+    WaitUntilShown("Popups/Result", 20);
+    Wait(1.5);
+  }
+};
+
+TEST_F(MatchEndTouchAreaTest, ReviveOfferAndResult) {
   Launch(kEveryFeatureOpen);
-  Tap("Home/Play");
-  Tap("Endless/Play");
-  SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
-  WaitUntil([&player] { return player.CanDie(); });
-  player.Dead();
-  WaitUntilShown("Popups/Revive");
+  Play("Endless");
+  CrashIntoOffer();
   ExpectRoomyControls();
   Tap("Paid/Frame/Close");
-  WaitUntilShown("Popups/Result");
-  Wait(1.5);
+  WaitForResult();
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, TimeUp) {
+  Launch(kEveryFeatureOpen);
+  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTimeID]).LEVEL_TIME = 3;
+  Play("Time");
+  WaitUntilShown("Popups/TimeUp");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
+  Launch(kEveryFeatureOpen,
+         [] { Record().rankingChart->player->m_score = DICT_RANK_TIER::Para()[6010102].TIER_SCORE[1] - 1; });
+  Play("Ranking");
+  SnakeManager::Instance()->m_aliveSnakeSum = 2;
+  WaitForResult();
+  ExpectRoomyControls();
+  Tap("RewardPopUp/Frame/Actions/Collect");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, SkinTrial) {
+  Launch(1, [] {
+    Record().achievement->m_gameCount = GameConsts::TrySkin_GameCount - 1;
+    Record().levelADSkin->nextID = 0;
+  });
+  Play("Endless");
+  CrashIntoOffer();
+  Tap("Paid/Frame/Close");
+  WaitForResult();
+  Tap("Actions/Retry");
+  WaitUntilShown("Popups/SkinTrial");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, SkinByScore) {
+  Launch(1, [] { Record().achievement->m_gameCount = GameConsts::LevelADSkin_GameCount; });
+  Play("Endless");
+  CrashIntoOffer();
+  Player().m_foodScore = Record().levelADSkin->GetNextData()->SCORE;
+  Tap("Paid/Frame/Close");
+  WaitUntilShown("Popups/SkinByScore");
   ExpectRoomyControls();
 }
 
