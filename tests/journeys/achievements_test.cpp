@@ -28,6 +28,7 @@ TEST_F(AchievementsTest, AReachedStepLeadsTheListAndPaysOnce) {
   EXPECT_EQ(TextAt(row + "/Task"), fmt::format(fmt::runtime(step.NAME), step.DEMAND_COUNT));
   EXPECT_EQ(TextAt(row + "/Progress/Count"), fmt::format("{}/{}", step.DEMAND_COUNT - 1, step.DEMAND_COUNT));
   EXPECT_FALSE(IsShown(row + "/Claim") || IsShown("Awards/Open/RedDot"));
+  EXPECT_EQ(TextAt(row + "/Waiting/Reached"), fmt::format("{}%", (step.DEMAND_COUNT - 1) * 100 / step.DEMAND_COUNT));
   Tap("Achievements/Close");
 
   Awards().Add(kType, 1);

@@ -99,6 +99,8 @@ TEST_F(ScoreBonusTest, ABoughtLevelRaisesTheNextMatchsScore) {
   Tap("Actions/Buy");
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(IsShown("Level1/Reached") && IsShown("Level2/Ahead"));
+  EXPECT_TRUE(IsShown("Level1/Current") && !IsShown("Level2/Current"));
+  EXPECT_EQ(TextAt("Level1/Percent"), fmt::format("{}%", ObjScoreBouns::GetAllPrecentRate()[0]));
 
   Tap("Actions/Buy");
   EXPECT_EQ(Bonus().level, GameConsts::ScoreBouns_FirstID);
@@ -112,6 +114,8 @@ TEST_F(ScoreBonusTest, TheWindowLastsOverARelaunchAndEndsByTheClock) {
   Launch(kEveryModeOpen);
   EXPECT_FALSE(IsShown("Bonus/Open/Timer"));
   Tap("BonusEntry/Bonus");
+  EXPECT_EQ(TextAt("TimeLeft/Count"), "Not started");
+  EXPECT_FALSE(IsShown("Level1/Current"));
   for (int level = 0; level < ObjScoreBouns::GetAllPrecentRate().Count(); ++level) {
     Tap("Actions/Video");
     WatchVideo();
@@ -126,7 +130,7 @@ TEST_F(ScoreBonusTest, TheWindowLastsOverARelaunchAndEndsByTheClock) {
 
   Game().MoveClock(3727);
   WaitUntil([] { return !Bonus().IsScoreBouns(); });
-  EXPECT_EQ(TextAt("TimeLeft/Count"), "00:00:00");
+  EXPECT_EQ(TextAt("TimeLeft/Count"), "Not started");
   Wait(1.1);
   EXPECT_EQ(ActiveObjectAt("Body/Track").Get<Slider>().Value(), 0);
   EXPECT_TRUE(IsShown("Actions/Buy") && IsShown("Bonus/Open/RedDot") && !IsShown("Bonus/Open/Timer"));

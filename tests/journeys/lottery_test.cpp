@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "framework/game_consts.h"
 #include "shop/lottery/ui_lucky.h"
 #include "state/activities/obj_lucky_base.h"
@@ -105,13 +106,23 @@ TEST_F(WheelTest, APrizeWithoutAnAnalyticsNameAndAPopupLeftOpenHoldNothingUp) {
 }
 
 TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
+  const auto ground = [](int line) -> const Image& {
+    return ActiveObjectAt(fmt::format("Prizes/Line{}", line)).Get<Image>();
+  };
+  const auto chipIcon = [](int line) {
+    return ActiveObjectAt(fmt::format("Line{}/Chip/Icon", line)).Get<Image>().GetSprite();
+  };
   Open();
+  const int skin = Lucky().GetRewardItems(LuckyType::Free)[1][0];
   Tap("Body/Odds");
   EXPECT_EQ(TextAt("Prizes/Line2/Label"), "Berry skin");
   EXPECT_EQ(TextAt("Chances/Line6/Label"), "20%");
+  // Each line shows its slot's prize in its slot's colour, and the slots alternate in colour.
+  EXPECT_EQ(chipIcon(2), SkinHeadSprite(skin));
+  EXPECT_EQ(chipIcon(3), ItemSprite(GameConsts::Coin));
+  EXPECT_NE(ground(1).GetColor(), ground(2).GetColor());
   Tap("WheelOdds/Frame/Close");
 
-  const int skin = Lucky().GetRewardItems(LuckyType::Free)[1][0];
   Panel().indexChoosed = 2;
   Tap("FreeWheel/Spin");
   WaitUntilShown("NewSkin");
@@ -127,6 +138,7 @@ TEST_F(WheelTest, AWonSkinIsWornAndLeavesBothWheelsAndTheOdds) {
   Tap("SpinEntry/Spin");
   Tap("Body/Odds");
   EXPECT_EQ(TextAt("Prizes/Line2/Label"), "Coins x1000");
+  EXPECT_EQ(chipIcon(2), ItemSprite(GameConsts::Coin));
 }
 
 TEST_F(WheelTest, QuittingDuringASpinStillGrantsItsPrize) {

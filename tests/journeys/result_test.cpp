@@ -145,6 +145,21 @@ TEST_F(ResultTest, AVideoMakesTheRewardWhatItsButtonShows) {
   EXPECT_TRUE(IsShown("Actions/Multiply"));
 }
 
+TEST_F(ResultTest, ItsCoinsAndShopStandWhereThoseOfTheOtherScreensDo) {
+  Launch(kEveryModeOpen);
+  const auto pixels = [](std::string_view path) { return ActiveObjectAt(path).Rect().WorldBounds(); };
+  Tap("AwardsEntry/Awards");
+  const Bounds coins = pixels("Achievements/Coins");
+  const Bounds shop = pixels("Achievements/Shop");
+  Tap("Achievements/Close");
+  Play("Endless");
+  CrashIntoResult();
+  EXPECT_EQ(pixels("Result/Coins"), coins);
+  EXPECT_EQ(pixels("Result/Shop"), shop);
+  Tap("Result/Shop");
+  EXPECT_TRUE(IsShown("ShopPopUp"));
+}
+
 TEST_F(ResultTest, ABoostIsUpgradedForCoinsThenForAVideoUpToItsLastLevel) {
   Launch();
   Play("Endless");

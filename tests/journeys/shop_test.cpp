@@ -1,5 +1,6 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
+#include "engine/scene/rect_transform.h"
 #include "framework/events/events.h"
 #include "journeys/shopping_test.h"
 #include "state/ads/obj_interstitial_ad.h"
@@ -151,6 +152,31 @@ TEST_F(ShopTest, ACardBoughtForAWaitingReviveOfferRevives) {
   Tap("Actions/Pay");
   EXPECT_FALSE(player.m_isDead);
   EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(ShopTest, ARewardPopupFitsItsItemsAndNamesThem) {
+  Launch();
+  const auto frame = [] { return ActiveObjectAt("RewardPopUp/Frame").Rect().WorldBounds(); };
+  Raise(EEventType::Logic_UIRewardPopup_ShowList, ItemCounts{{2020103, 5}});
+  Wait(1);
+  // A lone item takes the look of a single reward.
+  EXPECT_EQ(TextAt("Slot0/Name"), "Magnet");
+  EXPECT_TRUE(IsShown("Slot0/Shine") && !IsShown("Slot0/Card"));
+  const float loneWidth = frame().Size().x;
+  Collect();
+
+  Raise(EEventType::Logic_UIRewardPopup_ShowList,
+        ItemCounts{{2010101, 100}, {2010103, 2}, {2020101, 1}, {2020102, 1}, {2020103, 1}});
+  Wait(1);
+  EXPECT_EQ(TextAt("Slot0/Name"), "Coins");
+  EXPECT_EQ(TextAt("Slot3/Name"), "Quick Turn");
+  EXPECT_GT(frame().Size().x, loneWidth);
+  for (int slot = 0; slot < 5; ++slot) {
+    const Bounds card = ActiveObjectAt(fmt::format("Slot{}/Card", slot)).Rect().WorldBounds();
+    EXPECT_TRUE(frame().Contains(card.min) && frame().Contains(card.max)) << slot;
+    EXPECT_FALSE(IsShown(fmt::format("Slot{}/Shine", slot)));
+  }
+  Collect();
 }
 
 TEST_F(ShopTest, ARewardListFillsOnlyItsSlotsAndEmptyListsOpenNothing) {

@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
 #include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "data/mode_tables.h"
 #include "data/progress_tables.h"
+#include "data/rank_tables.h"
 #include "engine/app/screen.h"
 #include "framework/events/events.h"
+#include "framework/game_consts.h"
+#include "state/ads/obj_level_ad_skin.h"
+#include "state/league/obj_ranking_chart.h"
 #include "state/obj_player.h"
 #include "state/profile/obj_tutorial.h"
 #include "state/progress/obj_achievement.h"
@@ -64,6 +70,12 @@ TEST_F(TouchAreaTest, UnlockPopup) {
   ExpectRoomyControls();
 }
 
+TEST_F(TouchAreaTest, Profile) {
+  Launch(12);
+  Tap("Home/Profile");
+  ExpectRoomyControls();
+}
+
 TEST_F(TouchAreaTest, Tutorial) {
   LaunchFirstRun();
   WaitUntilShown("Tutorial");
@@ -83,6 +95,158 @@ TEST_F(TouchAreaTest, TeamMatchingAndTeamHud) {
   Tap("Team/Play");
   ExpectRoomyControls();
   WaitUntil([] { return SnakeManager::Instance()->m_isGaming; });
+  ExpectRoomyControls();
+}
+
+}  // namespace
+
+// Dialogs and popups, and the screens that end a match.
+namespace {
+
+constexpr int kEveryFeatureOpen = 12;
+
+TEST_F(TouchAreaTest, SignInAndItsReward) {
+  Launch(2);
+  Tap("SignInEntry/SignIn");
+  ExpectRoomyControls();
+  Tap("Actions/Claim");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, NewcomerPack) {
+  Launch(kEveryFeatureOpen);
+  Tap("NewcomerEntry/Newcomer");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, ScoreBonus) {
+  Launch(kEveryFeatureOpen);
+  Tap("BonusEntry/Bonus");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, StarterChallenge) {
+  Launch(kEveryFeatureOpen);
+  Tap("ChallengeEntry/Challenge");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, LeagueAndItsTiers) {
+  Launch(kEveryFeatureOpen);
+  Tap("LeagueEntry/League");
+  ExpectRoomyControls();
+  Tap("Standing/Tiers");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, Awards) {
+  Launch(kEveryFeatureOpen, [] { GameSaver::Record().achievement->Set(AchievementType::Kill, 1000); });
+  Tap("AwardsEntry/Awards");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, LuckySpinAndItsOdds) {
+  Launch(kEveryFeatureOpen);
+  Tap("SpinEntry/Spin");
+  ExpectRoomyControls();
+  Tap("Body/Odds");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, SlotsAndItsOdds) {
+  Launch(kEveryFeatureOpen);
+  Tap("SlotsEntry/Slots");
+  ExpectRoomyControls();
+  Tap("PayTable/Odds");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, ZooRaceAndItsPasses) {
+  Launch(kEveryFeatureOpen);
+  Tap("RaceEntry/Race");
+  ExpectRoomyControls();
+  Tap("Track/Stop1");
+  ExpectRoomyControls();
+  Tap("CloseBubble");
+  Tap("Actions/Pass");
+  ExpectRoomyControls();
+}
+
+/// For the screens on the way out of a match.
+class MatchEndTouchAreaTest : public TouchAreaTest {
+ protected:
+  static ObjPlayer& Record() { return GameSaver::Record(); }
+  static SnakePlayer& Player() { return *SnakeManager::Instance()->m_snakePlayer; }
+
+  /// `card` names the mode on the picker.
+  void Play(const std::string& card) {
+    Tap("Home/Play");
+    Tap(card + "/Play");
+    WaitUntil([] { return SnakeManager::Instance()->m_isGaming; }, 20);
+  }
+
+  void CrashIntoOffer() {
+    WaitUntil([] { return Player().CanDie(); });
+    Player().Dead();
+    WaitUntilShown("Popups/Revive");
+  }
+
+  void WaitForResult() {
+    WaitUntilShown("Popups/Result", 20);
+    Wait(1.5);
+  }
+};
+
+TEST_F(MatchEndTouchAreaTest, ReviveOfferAndResult) {
+  Launch(kEveryFeatureOpen);
+  Play("Endless");
+  CrashIntoOffer();
+  ExpectRoomyControls();
+  Tap("Paid/Frame/Close");
+  WaitForResult();
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, TimeUp) {
+  Launch(kEveryFeatureOpen);
+  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTimeID]).LEVEL_TIME = 3;
+  Play("Time");
+  WaitUntilShown("Popups/TimeUp");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
+  Launch(kEveryFeatureOpen,
+         [] { Record().rankingChart->player->m_score = DICT_RANK_TIER::Para()[6010102].TIER_SCORE[1] - 1; });
+  Play("Ranking");
+  SnakeManager::Instance()->m_aliveSnakeSum = 2;
+  WaitForResult();
+  ExpectRoomyControls();
+  Tap("RewardPopUp/Frame/Actions/Collect");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, SkinTrial) {
+  Launch(1, [] {
+    Record().achievement->m_gameCount = GameConsts::TrySkin_GameCount - 1;
+    Record().levelADSkin->nextID = 0;
+  });
+  Play("Endless");
+  CrashIntoOffer();
+  Tap("Paid/Frame/Close");
+  WaitForResult();
+  Tap("Actions/Retry");
+  WaitUntilShown("Popups/SkinTrial");
+  ExpectRoomyControls();
+}
+
+TEST_F(MatchEndTouchAreaTest, SkinByScore) {
+  Launch(1, [] { Record().achievement->m_gameCount = GameConsts::LevelADSkin_GameCount; });
+  Play("Endless");
+  CrashIntoOffer();
+  Player().m_foodScore = Record().levelADSkin->GetNextData()->SCORE;
+  Tap("Paid/Frame/Close");
+  WaitUntilShown("Popups/SkinByScore");
   ExpectRoomyControls();
 }
 

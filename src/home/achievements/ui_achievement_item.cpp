@@ -71,8 +71,10 @@ void UIAchievementItem::ShowProgress(const ACHIEVEMENT_DATA& step) {
   m_rewardText->SetText(ToText(step.REWARD_ITEMS[1]));
 
   const int progress = GameSaver::Record().achievement->Progress(Obj<ObjAchievementItem>().Type());
-  m_progressSlider->SetValue(static_cast<float>(progress) / static_cast<float>(step.DEMAND_COUNT));
+  const float reached = static_cast<float>(progress) / static_cast<float>(step.DEMAND_COUNT);
+  m_progressSlider->SetValue(reached);
   m_progressText->SetText(fmt::format("{}/{}", progress, step.DEMAND_COUNT));
+  m_claimGreyText->SetText(fmt::format("{}%", FloorToInt(Clamp01(reached) * 100)));
   m_isFinished = progress >= step.DEMAND_COUNT;
 }
 

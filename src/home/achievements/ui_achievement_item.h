@@ -17,6 +17,8 @@ class UIAchievementItem final : public UIBaseItem {
   Handle<Image> m_rewardImg;
   Handle<Text> m_rewardText;
   Handle<Button> m_claimGreyBtn;
+  /// How much of the step's target is reached, on the grey claim button.
+  Handle<Text> m_claimGreyText;
   Handle<Button> m_claimBtn;
   Handle<SceneObject> m_claimedObj;
 

@@ -7,7 +7,7 @@ using namespace theme;
 
 namespace {
 
-constexpr float kOddsLineHeight = 68;
+constexpr float kOddsLineHeight = 80;
 constexpr float kOddsLineGap = 8;
 constexpr float kOddsCaptionHeight = 64;
 constexpr float kConfettiSeconds = 1.8F;
@@ -34,15 +34,29 @@ void AddConfettiPiece(SceneObject& burst, Hue hue) {
   });
 }
 
-SceneObject& OddsColumn(SceneObject& body, std::string name, Vec2 side, float width, int lines, const Lettering& look) {
+constexpr float kOddsWidth = 788;
+constexpr float kChancesWidth = 230;
+
+/// A column of lines, each on a ground of its own or on that of the line beside it.
+SceneObject& OddsColumn(SceneObject& body, std::string name, Vec2 side, float width, int lines, bool grounded) {
   const float height = static_cast<float>(lines) * (kOddsLineHeight + kOddsLineGap);
   SceneObject& column = Column(body, std::move(name), At(side, {0, 0}, {width, height}), kOddsLineGap);
   for (int i = 1; i <= lines; ++i) {
-    SceneObject& line =
-        Box(column, fmt::format("Line{}", i), "Kit/box", Sized({width, kOddsLineHeight}), kSand).Object();
-    Label(line, "Label", "", look, Fill(Insets::Sides(kGap, 0)));
+    Box(column, fmt::format("Line{}", i), grounded ? "Kit/box" : "", Sized({width, kOddsLineHeight}), kSand);
   }
   return column;
+}
+
+/// Gives each line of `prizes` its chip and its text, and hands on the lines' grounds and icons.
+void FillPrizeLines(OddsDialog& odds) {
+  constexpr float kChip = kOddsLineHeight - 6;
+  for (SceneObject* line : odds.prizes.Children()) {
+    odds.grounds.emplace_back(line->Get<Image>());
+    Image& chip = Box(*line, "Chip", "Kit/circle", At(Anchor::kLeft, {6, 0}, Vec2(kChip)), kCream);
+    Box(chip.Object(), "Rim", "Kit/ring", Fill(), kInk);
+    odds.icons.emplace_back(Picture(chip.Object(), "Icon", "", Fill(Insets::All(5))));
+    Label(*line, "Label", "", Inked(kNormal).Left(), Fill({kChip + 6 + kGap / 2, 0, kChancesWidth, 0}));
+  }
 }
 
 DialogShape OddsShape(int lines) {
@@ -100,8 +114,13 @@ Button& OddsButton(SceneObject& parent, const Place& place) {
 
 OddsDialog::OddsDialog(SceneObject& parent, std::string name, int lines)
     : dialog(Dialog(parent, std::move(name), "ODDS", OddsShape(lines))),
-      prizes(OddsColumn(dialog.body, "Prizes", Anchor::kBottomLeft, 550, lines, Inked(kNormal).Left())),
-      chances(OddsColumn(dialog.body, "Chances", Anchor::kBottomRight, 230, lines, Inked(kNormal).Right())) {}
+      prizes(OddsColumn(dialog.body, "Prizes", Anchor::kBottomLeft, kOddsWidth, lines, true)),
+      chances(OddsColumn(dialog.body, "Chances", Anchor::kBottomRight, kChancesWidth, lines, false)) {
+  FillPrizeLines(*this);
+  for (SceneObject* line : chances.Children()) {
+    Label(*line, "Label", "", Inked(kNormal).Right(), Fill(Insets::Sides(kGap, 0)));
+  }
+}
 
 SceneObject& OddsDialog::AddCaption(std::string text) const {
   return Label(dialog.body, "Caption", std::move(text), Caption(kSmall), TopBand(-6, kOddsCaptionHeight)).Object();

@@ -19,13 +19,16 @@ SceneObject& TappingHand(SceneObject& parent, Vec2 offset);
 /// The button that opens a list of odds.
 Button& OddsButton(SceneObject& parent, const Place& place);
 
-/// A dialog with two columns of lines. Each child of a column has a text below it.
+/// A dialog with two columns of lines, the chances over the right ends of the prizes' grounds. Each child of a column
+/// has a text below it, and each prize its icon on a disc at its left.
 struct OddsDialog {
   OddsDialog(SceneObject& parent, std::string name, int lines);
 
   theme::DialogParts dialog;
   SceneObject& prizes;
   SceneObject& chances;
+  List<Handle<Image>> grounds;
+  List<Handle<Image>> icons;
 
   /// A line over the columns that says what the odds are of.
   SceneObject& AddCaption(std::string text) const;

@@ -14,6 +14,20 @@ constexpr float kWheelScale = 0.88F;
 constexpr Vec2 kWheelCentre{0, 70};
 constexpr Vec2 kButtonCentre{0, -360};
 
+/// The colours of the slots on each disc's art, from the top slot counter-clockwise, as the slots are laid. The free
+/// disc's light slots are as pale as the panel, so their lines keep the sand of a card.
+List<Color> SlotColors(LuckyType type) {
+  const Color light = type == LuckyType::Free ? kSand : Color::Hex(0xffe98f);
+  const List<uint32_t> colored = type == LuckyType::Free ? List<uint32_t>{0xd2bfff, 0xb5f58c, 0xffb8d6, 0x9fe0ff}
+                                                         : List<uint32_t>{0xd2bfff, 0xffc0dc, 0xd2bfff, 0xffc0dc};
+  List<Color> colors;
+  for (const uint32_t hex : colored) {
+    colors.push_back(light);
+    colors.push_back(Color::Hex(hex));
+  }
+  return colors;
+}
+
 /// A slot as it lies at the top of the wheel, around the wheel's centre.
 void BuildSlot(SceneObject& slot) {
   slot.Rect().Set(Sized({0, 0}));
@@ -63,6 +77,7 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds) {
   Box(stall, "Glow", "Kit/glow", Centered(kWheelCentre, {1150, 1150}), ShadesOf(isFree ? Hue::Blue : Hue::Pink).light);
   Picture(stall, "Stand", "Lottery/wheel_stand", Centered(kButtonCentre + Vec2(0, 70), {600, 320}));
   wheel.disc = BuildDisc(stall, isFree ? "Lottery/wheel_free" : "Lottery/wheel_video");
+  wheel.slotColors = SlotColors(wheel.type);
 
   const Place foot = Centered(kButtonCentre, {420, 124});
   wheel.spinBtn =
@@ -96,6 +111,8 @@ void WireOdds(UILucky& panel, const OddsDialog& odds) {
   for (Text* text : odds.prizes.FindAllInChildren<Text>(Search::IncludeInactive)) panel.m_bonusList.emplace_back(text);
   for (Text* text : odds.chances.FindAllInChildren<Text>(Search::IncludeInactive))
     panel.m_percentageList.emplace_back(text);
+  panel.m_bonusColorList = odds.grounds;
+  panel.m_bonusIconList = odds.icons;
 }
 
 }  // namespace
@@ -111,7 +128,7 @@ void BuildLuckySpin(GameUI& ui) {
   WireOdds(panel, odds);
   BuildStall(panel.m_freeWheel, page.body, odds);
   BuildStall(panel.m_ADWheel, page.body, odds);
-  panel.m_popupOpenBtn = OddsButton(page.body, Centered(kButtonCentre, {240, 100}));
+  panel.m_popupOpenBtn = OddsButton(page.body, Centered(kButtonCentre, {250, kIconButtonSize.y}));
   BuildSkinSplash(panel, page.root);
 
   panel.m_luckySpinBtn = LockedEntry(ui.EntrySlot(HubEntry::Spin), "Spin", "Icons/feature_spin", "Spin");

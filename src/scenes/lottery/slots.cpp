@@ -1,9 +1,11 @@
 #include "data/lottery_tables.h"
+#include "engine/draw/sprites.h"
 #include "scenes/lottery/fairground.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
 #include "shop/lottery/ui_slot.h"
 #include "shop/lottery/ui_slot_roller.h"
+#include "ui/panel/row_sprites.h"
 
 using namespace theme;
 
@@ -76,12 +78,21 @@ void BuildPayTable(UISlot& panel, SceneObject& body) {
   SceneObject& board = PopIn(Box(body, "PayTable", "Kit/panel", Centered({610, 0}, {570, 864})).Object(), 0.08F);
   panel.rewardList = Column(board, "Lines", TopBand(40, 650), 9);
   panel.rewardItem = {"Line", BuildPayLine};
-  panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 52}, {260, 104}));
+  panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 44}, {260, kIconButtonSize.y}));
+}
+
+/// A line of three shows its symbol, any other win its prize, and a spin that wins nothing a cross.
+const Sprite* ResultSprite(const SLOTS_REWARD_DATA& result) {
+  const List<int>& symbols = result.PRIZE_COMBINATION;
+  if (symbols.Count() >= SlotCabinet::kWindows) return SpriteOf(DICT_SLOTS_ITEMS::Para()[symbols[0]]);
+  return result.REWARD_ITEMS.Count() > 1 ? ItemSprite(result.REWARD_ITEMS[0]) : Art("Icons/off_mark");
 }
 
 void BuildOdds(GameUI& ui) {
   const OddsDialog odds(ui.popups, "SlotOdds", DICT_SLOTS_REWARD::Para().Count());
   odds.AddCaption("Of every spin");
+  int line = 0;
+  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) odds.icons[line++]->SetSprite(ResultSprite(result));
   auto& panel = ui.AddPanel<UISlotInformation>(odds.dialog.root);
   panel.rewardLevelParent = odds.prizes;
   panel.rewardProbParent = odds.chances;

@@ -3,6 +3,7 @@
 #include "scenes/match/result_sheets.h"
 #include "scenes/match/upgrade_rows.h"
 #include "scenes/screens.h"
+#include "scenes/theme/game_widgets.h"
 #include "scenes/theme/theme.h"
 #include "ui/result/ui_result.h"
 
@@ -38,24 +39,14 @@ void BuildUpgrades(UIResult& result, SceneObject& root) {
   for (const Handle<UIPropUpgradeItem>& row : result.m_propUpgradeItems) row->m_isResultUI = true;
 }
 
-/// Lighter than the usual counter, which would vanish on the dimmed screen.
-IconText Total(SceneObject& root, std::string name, std::string_view art, const Place& place) {
-  const IconText counter = Counter(root, std::move(name), art, place);
-  counter.root.Get<Image>().SetColor(ShadesOf(Hue::Violet).lip);
-  return counter;
-}
-
 void BuildCounters(GameUI& ui, UIResult& result, SceneObject& root) {
-  const auto fromCorner = [](float inset, Vec2 size) {
-    return At(Anchor::kTopRight, {-kMargin - inset, size.y / 2 - 70}, size);
-  };
-  const IconText coins = Total(root, "Coins", "Icons/item_coin", fromCorner(50, {360, kCounterSize.y}));
-  coins.text.Object().Rect().Set(Fill({80, 0, 54, 0}));
-  result.m_currentCoinText = coins.text;
-  result.m_shopBtn = RoundButton(root, "Shop", "Icons/plus", Hue::Green, fromCorner(0, Vec2(96)));
-  ui.AddCoinTarget(coins.icon.Object(), CounterLayer::Panel);
+  const CoinsAndShop coins = CoinCounterWithShop(ui, root, CounterLayer::Panel);
+  result.m_currentCoinText = coins.coins.text;
+  result.m_shopBtn = coins.shop;
 
-  const IconText race = Total(root, "RaceCoins", "Icons/item_activity_coin", fromCorner(460, kCounterSize));
+  const float besideCoins = kMargin + kIconButtonSize.x / 2 + kCounterSize.x + 2 * kGap;
+  const Place place = At(Anchor::kTopRight, {-besideCoins, -kMargin - 22}, kCounterSize);
+  const IconText race = Counter(root, "RaceCoins", "Icons/item_activity_coin", place);
   result.totalActivityScore = race.root;
   result.totalActivityScoreText = race.text;
   ui.AddRaceCoinTarget(race.icon.Object(), CounterLayer::Panel);

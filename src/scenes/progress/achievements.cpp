@@ -11,9 +11,9 @@ using namespace theme;
 namespace {
 
 constexpr int kStars = 5;
-constexpr Vec2 kRowSize{900, 236};
+constexpr Vec2 kRowSize{870, 236};
 constexpr float kTextLeft = 216;
-constexpr float kTextWidth = 432;
+constexpr float kTextWidth = 396;
 
 void BuildStars(UIAchievementItem& row) {
   constexpr float kSize = 54;
@@ -26,18 +26,21 @@ void BuildStars(UIAchievementItem& row) {
 
 void BuildClaim(UIAchievementItem& row) {
   SceneObject& card = row.Object();
-  const IconText reward = Amount(card, "Reward", "", At(Anchor::kTopRight, {-30, -30}, {190, 60}));
+  const IconText reward = Amount(card, "Reward", "", At(Anchor::kTopRight, {-34, -22}, {190, 56}));
   row.m_reward = reward.root;
   row.m_rewardImg = reward.icon;
   row.m_rewardText = reward.text;
 
-  const Place place = At(Anchor::kBottomRight, {-28, 36}, {200, 100});
-  const ButtonParts waiting = TextButton(card, "Waiting", "Claim", Hue::Green, place);
-  waiting.Object().Get<Image>().SetSprite(Art("Kit/button_grey"));
-  waiting.button.SetDips(false);
+  // A step still to reach shows how far along it is, in a quiet slot that does not pass for a button. The Claim
+  // button breathes, and stays as large as a thumb while it draws in.
+  constexpr float kBreath = 0.04F;
+  const Place place = At(Anchor::kBottomRight, {-24, 26}, {220, kIconButtonSize.y / (1 - kBreath)});
+  Button& waiting = BareButton(card, "Waiting", "Kit/cell", place);
+  waiting.SetDips(false);
   row.m_claimGreyBtn = waiting;
+  row.m_claimGreyText = Label(waiting.Object(), "Reached", "", Caption(kLarge), Fill(Insets::Sides(12, 6)));
   row.m_claimBtn = TextButton(card, "Claim", "Claim", Hue::Green, place);
-  Pulse(row.m_claimBtn->Object());
+  Pulse(row.m_claimBtn->Object(), kBreath);
 
   SceneObject& done = AddRect(card, "Done", At(Anchor::kRight, {-28, 6}, {200, 170}));
   Picture(done, "Icon", "Icons/check", TopBand(0, 120));
@@ -49,7 +52,7 @@ void BuildRow(SceneObject& card) {
   card.Rect().Set(Sized(kRowSize));
   auto& row = card.Add<UIAchievementItem>();
   row.m_uiItemRoot = card;
-  Box(card, "Panel", "Kit/panel");
+  Box(card, "Card", "Kit/card");
   SceneObject& slot = Box(card, "Slot", "Kit/cell", At(Anchor::kLeft, {28, 6}, {168, 168})).Object();
   row.m_icon = Picture(slot, "Icon", "", Fill(Insets::All(12)));
   row.m_contentText =
@@ -60,19 +63,27 @@ void BuildRow(SceneObject& card) {
   BuildClaim(row);
 }
 
+/// A cream panel under the header, as wide as two columns of cards, whose list fades out at both edges rather than
+/// being cut.
+SceneObject& BuildList(SceneObject& body) {
+  constexpr float kInset = 18;
+  constexpr float kFade = 44;
+  constexpr float kHalfWidth = kRowSize.x + kGap + kInset;
+  SceneObject& panel =
+      Box(body, "Panel", "Kit/panel", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kHalfWidth, 0))).Object();
+  SceneObject& content = ScrollList(panel, "List", Fill(Insets::All(kInset)), Orientation::Vertical, 2).Content();
+  Box(panel, "FadeTop", "Kit/fade", TopBand(kInset, kFade, kInset));
+  Box(panel, "FadeBottom", "Kit/fade", BottomBand(kInset, kFade, kInset)).Object().SetLocalRotation(180);
+  return content;
+}
+
 }  // namespace
 
 void BuildAchievements(GameUI& ui) {
   const PageParts page = Page(ui.popups, "Achievements", "AWARDS");
   auto& panel = ui.AddPanel<UIAchievement>(page.root);
   panel.m_closeBtn = page.back;
-  CoinCounter(ui, page.root, CounterLayer::Panel, At(Anchor::kTopRight, {-kMargin - 60, -kMargin - 22}, {340, 76}))
-      .text.Object()
-      .Rect()
-      .Set(Fill({80, 0, 44, 0}));
-  panel.m_shopBtn = RoundButton(page.root, "Shop", "Icons/plus", Hue::Green,
-                                At(Anchor::kTopRight, {-kMargin, -kMargin - 10}, {100, 100}));
-  // The list runs off the bottom of the screen, which shows that there is more.
-  panel.m_content = ScrollList(page.body, "List", Fill({0, 0, 0, -kMargin}), Orientation::Vertical, 2).Content();
+  panel.m_shopBtn = CoinCounterWithShop(ui, page.root, CounterLayer::Panel).shop;
+  panel.m_content = BuildList(page.body);
   panel.m_achievementItemPrefab = {"Award", BuildRow};
 }

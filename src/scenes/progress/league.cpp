@@ -16,7 +16,7 @@ constexpr float kTierWidth = 620;
 constexpr float kStandingsWidth = 1200;
 constexpr Vec2 kRowSize{1124, 108};
 constexpr float kRowGap = 12;
-constexpr Vec2 kTabSize{380, 100};
+constexpr Vec2 kTabSize{380, 120};
 
 Place Cell(float x, Vec2 size) { return At(Anchor::kLeft, {x, 2}, size); }
 
@@ -102,7 +102,7 @@ void BuildTier(UIRankingChart& chart, SceneObject& stage) {
   Bob(chart.m_danIcon->Object(), 6);
   chart.m_danName = Label(crest, "Name", "", Golden(kTitle), Between({0.04F, 0.03F}, {0.96F, 0.26F}));
   chart.m_informationBtn =
-      RoundButton(panel, "Tiers", "Icons/info", Hue::Blue, At(Anchor::kTopRight, {-42, -42}, {96, 96}));
+      RoundButton(panel, "Tiers", "Icons/info", Hue::Blue, At(Anchor::kTopRight, {-30, -30}, kIconButtonSize));
 
   chart.m_sliderTxt = Label(panel, "Score", "", Inked(kSmall + 2), BottomBand(354, 56, 36));
   chart.m_slider = Bar(panel, "Progress", Hue::Green, BottomBand(288, 60, 48));

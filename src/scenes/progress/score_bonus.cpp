@@ -17,6 +17,10 @@ void BuildMarker(SceneObject& marker) {
   Picture(reached, "Tick", "Icons/check", At(Anchor::kTopRight, {14, 12}, {64, 64}));
   Picture(marker, "Ahead", "Kit/round_blue");
   Label(marker, "Percent", "", Outlined(kNormal + 2), Fill({8, 0, 8, 8}));
+  // The level in force wears a ring and a tag, to stand out from the other reached levels.
+  SceneObject& current = Hidden(AddRect(marker, "Current"));
+  Pulse(Box(current, "Ring", "Kit/ring", Sized({200, 200}), ShadesOf(Hue::Gold).light).Object(), 0.06F);
+  Tag(current, "Now", "NOW", At(Anchor::kBottom, {0, -34}, {112, 48}));
 }
 
 void BuildPitch(UIScoreBonusPopup& panel, SceneObject& body) {

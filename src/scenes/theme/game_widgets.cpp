@@ -69,6 +69,21 @@ IconText CoinCounter(GameUI& ui, SceneObject& parent, CounterLayer layer, const 
   return counter;
 }
 
+CoinsAndShop CoinCounterWithShop(GameUI& ui, SceneObject& parent, CounterLayer layer) {
+  constexpr float kPlusSide = 100;
+  const float plusCentre = kMargin + kIconButtonSize.x / 2;
+  const IconText coins =
+      CoinCounter(ui, parent, layer, At(Anchor::kTopRight, {-plusCentre, -kMargin - 22}, kCounterSize));
+  const float height = kCounterSize.y;
+  coins.text.Object().Rect().Set(Fill({height * 1.05F, 0, kPlusSide / 2 + 6, 0}));
+
+  // The "+" keeps a thumb's touch area around a smaller drawing, which would crowd the counter.
+  Button& shop = AddRect(parent, "Shop", At(Anchor::kTopRight, {-kMargin, -kMargin}, kIconButtonSize)).Add<Button>();
+  SceneObject& round = Box(shop.Object(), "Round", "Kit/round_green", Sized(Vec2(kPlusSide))).Object();
+  Picture(round, "Icon", "Icons/plus", Centered({0, 5}, Vec2(kPlusSide * 0.62F)));
+  return {coins, shop};
+}
+
 UILockButton& LockedEntry(SceneObject& slot, std::string name, std::string_view art, std::string text) {
   auto& entry = AddRect(slot, std::move(name)).Add<UILockButton>();
   entry.m_uiItemRoot = entry.Object();

@@ -19,6 +19,14 @@ SnakeIdle& SkinPreview(SceneObject& parent, std::string name, const Place& place
 IconText CoinCounter(GameUI& ui, SceneObject& parent, CounterLayer layer,
                      const Place& place = At(Anchor::kTopRight, {-kMargin, -kMargin - 22}, kCounterSize));
 
+/// The coin counter with a green "+" named "Shop" on its right end, in the top right corner, for a screen from which
+/// the player may go and buy coins.
+struct CoinsAndShop {
+  IconText coins;
+  Button& shop;
+};
+CoinsAndShop CoinCounterWithShop(GameUI& ui, SceneObject& parent, CounterLayer layer);
+
 /// A hub entry that is greyed and padlocked until its feature is unlocked. It fills `slot`. Red dots and timers go on
 /// its `unlockButton`.
 UILockButton& LockedEntry(SceneObject& slot, std::string name, std::string_view art, std::string text);

@@ -69,6 +69,12 @@ void ShowTimeLeft(const LuckyWheel& wheel, double seconds) {
                                   : TL::TimeHelper::ConvertTimeMinutesStr(static_cast<float>(whole)));
 }
 
+/// An item's icon, or the head of a skin; none for a prize that is neither.
+const Sprite* PrizeSprite(int prizeId) {
+  if (const ITEMS_DATA* item = DICT_ITEMS::Para().Find(prizeId)) return SpriteOf(*item);
+  return DICT_SNAKE::Para().Contains(prizeId) ? SkinHeadSprite(prizeId) : nullptr;
+}
+
 void GrantItem(int id, int count) {
   PlayerBag().Item(id).Add(count);
   RewardsManager::ShowPopup(id, count);
@@ -176,8 +182,21 @@ void UILucky::PopupOpen() {
     m_bonusList[row]->SetText(odds.HasIndex(row) ? odds[row].Description : "");
     m_percentageList[row]->SetText(odds.HasIndex(row) ? ToText(odds[row].Rate * 100) + "%" : "");
   }
+  ShowSlotsBesideOdds(type == LuckyType::Free ? m_freeWheel : m_ADWheel);
   m_popup->SetSortingOrder(canvas().SortingOrder() + 1);
   SetShown(m_popup, true);
+}
+
+// The odds are in the order of the slots, since the weights rise along the wheel.
+void UILucky::ShowSlotsBesideOdds(const LuckyWheel& wheel) {
+  const List<ObjLuckyBase::Prize>& prizes = Lucky().GetRewardItems(wheel.type);
+  for (int row = 0; row < m_bonusIconList.Count(); ++row) {
+    const bool isSlot = prizes.HasIndex(row) && wheel.slotColors.HasIndex(row);
+    SetShown(m_bonusIconList[row], isSlot);
+    if (!isSlot) continue;
+    m_bonusColorList[row]->SetColor(wheel.slotColors[row]);
+    m_bonusIconList[row]->SetSprite(PrizeSprite(prizes[row][0]));
+  }
 }
 
 void UILucky::StartRotate(const LuckyWheel& wheel) {

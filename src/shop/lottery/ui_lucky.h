@@ -42,6 +42,8 @@ struct LuckyWheel {
   Handle<SceneObject> oddsCaption;
   /// Is activated at each win, and ends by itself.
   Handle<SceneObject> confetti;
+  /// The colour of each slot on the disc, which its line in the list of odds takes.
+  List<Color> slotColors;
 
   List<Handle<UILuckyItem>> cells;
 };
@@ -72,6 +74,9 @@ class UILucky final : public UIBasePanel {
   Handle<Button> m_popupCloseBtn;
   List<Handle<Text>> m_bonusList;
   List<Handle<Text>> m_percentageList;
+  /// The ground of each line of odds, which takes the colour of its slot, and the picture of the slot's prize.
+  List<Handle<Image>> m_bonusColorList;
+  List<Handle<Image>> m_bonusIconList;
 
   void Start() override;
   void Update() override;
@@ -86,6 +91,7 @@ class UILucky final : public UIBasePanel {
   void OnReady(const LuckyWheel& wheel);
   void RefreshButtons();
   void PopupOpen();
+  void ShowSlotsBesideOdds(const LuckyWheel& wheel);
 
   void StartRotate(const LuckyWheel& wheel);
   void DoRotate();

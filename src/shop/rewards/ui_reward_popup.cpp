@@ -1,5 +1,6 @@
 #include "shop/rewards/ui_reward_popup.h"
 
+#include "data/item_tables.h"
 #include "framework/game_consts.h"
 #include "framework/timer/timer.h"
 #include "ui/effects/ui_flying_manager.h"
@@ -12,9 +13,18 @@ constexpr float kPauseBetweenLists = 1;
 /// Coins are shown as the arena's coin pick-up.
 int DisplayId(int itemId) { return itemId == GameConsts::Coin ? GameConsts::CoinPropID : itemId; }
 
-void Fill(Image& icon, Text& countText, int itemId, int count) {
-  icon.SetSprite(ItemSprite(DisplayId(itemId)));
-  countText.SetText(fmt::format("x{}", count));
+/// The parts that show one item.
+struct Shown {
+  Image& icon;
+  Text& count;
+  Text& name;
+};
+
+void Fill(const Shown& shown, int itemId, int count) {
+  shown.icon.SetSprite(ItemSprite(DisplayId(itemId)));
+  shown.count.SetText(fmt::format("x{}", count));
+  const ITEMS_DATA* item = DICT_ITEMS::Para().Find(itemId);
+  shown.name.SetText(item ? item->DESCRIPTION : "");
 }
 
 void Fly(const Image& icon, int itemId) { UIFlyingManager::Instance()->PlayFlying(icon.Object(), DisplayId(itemId)); }
@@ -41,7 +51,7 @@ void UIRewardPopup::OnShowed(const IEvent& evt) {
   m_itemID = evt.GetParam1<int>();
   m_listedItems.clear();
   ShowView(false);
-  Fill(*m_icon, *m_numText, m_itemID, evt.GetParam2<int>());
+  Fill({*m_icon, *m_numText, *m_nameText}, m_itemID, evt.GetParam2<int>());
 }
 
 void UIRewardPopup::ShowList(const ItemCounts& rewards) {
@@ -52,7 +62,7 @@ void UIRewardPopup::ShowList(const ItemCounts& rewards) {
   for (const auto& [itemId, count] : rewards) {
     const int slot = m_listedItems.Count();
     if (slot == m_rewardList->ChildCount()) break;
-    Fill(*m_rewardIconList[slot], *m_rewardTextList[slot], itemId, count);
+    Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, itemId, count);
     m_listedItems.push_back(itemId);
   }
   for (int slot = 0; slot < m_rewardList->ChildCount(); ++slot) {

@@ -12,11 +12,13 @@ class UIRewardPopup final : public UIBasePanel {
   Handle<SceneObject> m_rewardSingleObj;
   Handle<Image> m_icon;
   Handle<Text> m_numText;
+  Handle<Text> m_nameText;
 
   /// Its children are the slots; the two lists hold their parts in the same order.
   Handle<SceneObject> m_rewardList;
   List<Handle<Image>> m_rewardIconList;
   List<Handle<Text>> m_rewardTextList;
+  List<Handle<Text>> m_rewardNameList;
 
   /// Stops taps while the next list is awaited. It lies outside the root.
   Handle<SceneObject> mask;

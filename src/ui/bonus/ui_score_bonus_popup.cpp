@@ -15,6 +15,8 @@
 namespace {
 
 constexpr float kGlideSeconds = 0.5F;
+/// What the panel's clock reads while no window runs, where a count of zero would look stuck.
+constexpr std::string_view kNoWindow = "Not started";
 
 const ObjScoreBouns& Bonus() { return *GameSaver::Record().scoreBouns; }
 
@@ -100,6 +102,7 @@ void UIScoreBonusPopup::UpdateProcess(bool glides) {
   for (int i = 0; i < m_goLevels.Count(); ++i) {
     m_goLevels[i]->Child(0).SetActive(i < step);
     m_goLevels[i]->Child(1).SetActive(i >= step);
+    m_goLevels[i]->Child(3).SetActive(i == step - 1);
   }
   StartUpdateTimer();
 
@@ -116,7 +119,7 @@ void UIScoreBonusPopup::StartUpdateTimer() {
 
 void UIScoreBonusPopup::KillUpdateTimer() {
   KillTimer(std::exchange(m_countTimer, nullptr));
-  txtCountDonw->SetText(TL::TimeHelper::ConvertTimeStr(0));
+  txtCountDonw->SetText(std::string(kNoWindow));
 }
 
 void UIScoreBonusPopup::RefreshIcon() {
@@ -135,7 +138,7 @@ void UIScoreBonusPopup::CheckShowRedDot() {
 bool UIScoreBonusPopup::CountDown(Handle<TL::Timer>& timer, Text& text, void (UIScoreBonusPopup::*tick)()) {
   // A window that the wall clock ends still has seconds on its count while it announces the end.
   const float seconds = Bonus().IsScoreBouns() ? std::max(0.F, Bonus().GetScoreBounsRemaining()) : 0;
-  text.SetText(TL::TimeHelper::ConvertTimeStr(TruncateToInt(seconds)));
+  text.SetText(seconds > 0 ? TL::TimeHelper::ConvertTimeStr(TruncateToInt(seconds)) : std::string(kNoWindow));
   if (seconds <= 0) {
     KillTimer(std::exchange(timer, nullptr));
   } else if (!timer) {

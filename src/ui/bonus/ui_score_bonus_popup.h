@@ -16,7 +16,8 @@ class UIScoreBonusPopup final : public UIBasePanel {
   Handle<Text> txtCoin;
   /// Takes the place of the two buttons at the last level.
   Handle<SceneObject> goTopLevel;
-  /// A level's marker: child 0 is its reached look, child 1 the other, and a text shows its percentage.
+  /// A level's marker: child 0 is its reached look, child 1 the other, child 2 the text of its percentage, and child 3
+  /// marks the current level.
   Template goProcess;
   /// The markers become its children, between the two `xPos`.
   Handle<Slider> sliderProcess;
