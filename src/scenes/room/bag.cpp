@@ -5,6 +5,7 @@
 #include "home/room/bag/item_widgets.h"
 #include "home/room/bag/ui_bag.h"
 #include "home/room/level/level_state_panels.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/room/room_parts.h"
 #include "scenes/theme/theme.h"
@@ -64,7 +65,10 @@ void BuildLevelPreparation(GameUI& ui) {
       Dialog(ui.popups, "GetReady", "GET READY", {.size = {1040, 400}, .closable = false, .hasActions = false});
   ui.AddPanel<UIGamePrepare>(dialog.root);
   SceneObject& row = Row(dialog.body, "Items", Fill());
-  for (int i = 0; i < 3; ++i) BuildBooster(row, GameConsts::RevertBoosterID + i);
+  for (int i = 0; i < 3; ++i) {
+    const int itemId = GameConsts::RevertBoosterID + i;
+    BuildPart(row, fmt::format("the booster {}", itemId), [&] { BuildBooster(row, itemId); });
+  }
   BuildRewardStack(row);
 }
 
