@@ -83,4 +83,12 @@ TEST_F(MissingRowsTest, AChallengeWhoseSkinHasNoRowShowsNoContents) {
   EXPECT_TRUE(IsShown("Level2/Contents") && IsShown("Level6/Contents/Skin"));
 }
 
+TEST_F(MissingRowsTest, TheArenaHasAFloorForEachRowThatThereIs) {
+  LeaveOut<LEVELBG_DATA>(3);
+  Launch(12);
+  Tap("Home/Play");
+  Tap("Endless/Play");
+  WaitForStart();
+}
+
 }  // namespace
