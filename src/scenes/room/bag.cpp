@@ -81,6 +81,9 @@ void BuildBag(GameUI& ui) {
   bag.m_scrollRect = AddScrollView(dialog.body, "Items", Fill());
   bag.loopGridView = bag.m_scrollRect->Content().Add<RecyclingGrid>(4, kCellSize, Vec2(kGap), Insets::All(13));
   bag.loopGridView->AddTemplate({UIBag::kCellTemplate, BuildCell});
-  for (const int itemId : kBagItems) bag.items.emplace_back(PlayerBag().Item(itemId));
+  for (const int itemId : kBagItems) {
+    BuildPart(dialog.body, fmt::format("the bag's item {}", itemId),
+              [&] { bag.items.emplace_back(PlayerBag().Item(itemId)); });
+  }
   BuildLevelPreparation(ui);
 }
