@@ -130,6 +130,13 @@ TEST_F(ShippedTables, IdsThatTheCodeNamesExist) {
   EXPECT_EQ(std::ranges::count(DICT_IAP::Para(), kNewcomerMark, &IAP_DATA::DESCRIPTION), 1);
 }
 
+TEST_F(ShippedTables, OnlyATierThatAPromotionReachesPaysAReward) {
+  ForEachRow(DICT_RANK_TIER::Para(), [](const RANK_TIER_DATA& tier) {
+    const bool reached = std::ranges::count(DICT_RANK_TIER::Para(), tier.ID, &RANK_TIER_DATA::NEXT_ID) > 0;
+    EXPECT_EQ(tier.REWARD_ITEMS.Count(), reached ? 2 : 0) << tier.ID;
+  });
+}
+
 TEST_F(ShippedTables, TheFirstLevelIsTheArena) {
   EXPECT_EQ(LevelRows().Find(3010101).value().scene, "Arena");
   EXPECT_FALSE(LevelRows().Find(1));

@@ -11,13 +11,22 @@ using TextTest = EngineTest;
 
 TEST_F(TextTest, CountsAreShortened) {
   const std::pair<double, const char*> cases[] = {
-      {0, "0"},       {57, "57"},    {999, "999"},     {1000, "1K"},       {1005, "1.01K"},    {1125, "1.13K"},
-      {1500, "1.5K"}, {-57, "-57"},  {-2500, "-2.5K"}, {999'999, "1000K"}, {9'999'999, "10M"}, {1234567, "1.23M"},
-      {1e12, "1T"},   {1e15, "1aa"}, {1e93, "1ba"},    {1e201, "1ck"},     {1e246, "1cz"},     {1e250, "10000cz"},
+      {0, "0"},       {57, "57"},    {999, "999"},     {1000, "1K"},    {1005, "1.01K"},    {1125, "1.13K"},
+      {1500, "1.5K"}, {-57, "-57"},  {-2500, "-2.5K"}, {999'999, "1M"}, {9'999'999, "10M"}, {1234567, "1.23M"},
+      {1e12, "1T"},   {1e15, "1aa"}, {1e93, "1ba"},    {1e201, "1ck"},  {1e246, "1cz"},     {1e250, "10000cz"},
   };
   for (const auto& [count, text] : cases) EXPECT_EQ(TL::DoubleHelper::ToString(count), text);
   EXPECT_EQ(TL::DoubleHelper::ToString10M(99'999), "99999");
   EXPECT_EQ(TL::DoubleHelper::ToString10M(123'456), "123.46 K");
+}
+
+TEST_F(TextTest, ACountThatRoundsToAThousandOfAUnitIsOneOfTheNext) {
+  const std::pair<double, const char*> cases[] = {
+      {999'994, "999.99K"}, {999'995, "1M"},     {-999'999, "-1M"},   {999'990'000, "999.99M"},
+      {999'995'000, "1B"},  {999'999'999, "1B"}, {999.995e12, "1aa"}, {999.999e246, "1000cz"},
+  };
+  for (const auto& [count, text] : cases) EXPECT_EQ(TL::DoubleHelper::ToString(count), text) << count;
+  EXPECT_EQ(TL::DoubleHelper::ToString10M(999'999), "1 M");
 }
 
 TEST_F(TextTest, DurationsAreCutOffAfterRoundingToTheMillisecond) {

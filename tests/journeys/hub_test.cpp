@@ -6,15 +6,20 @@
 #include "engine/ui/slider.h"
 #include "home/hub/ui_start_menu.h"
 #include "services/local/local_ad_network.h"
+#include "state/activities/obj_activity_zoo_race.h"
 #include "state/league/obj_ranking_chart.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -103,6 +108,30 @@ TEST_F(HubTest, TheRaceIsOnOfferFromItsUnlockUntilItsTimeIsUp) {
   Game().MoveClock(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeActivityID].DURATION_TIME * 60.0);
   Game().RunFrames();
   EXPECT_FALSE(IsShown("Cards/Race"));
+}
+
+TEST_F(HubTest, TheHomeReportNamesOnlyTheEntriesOnShow) {
+  const auto homeReport = [] {
+    const List<std::string> reports = TakeReports();
+    const auto home =
+        std::ranges::find_if(reports, [](const std::string& line) { return line.starts_with("home_show"); });
+    return home == reports.end() ? std::string() : *home;
+  };
+  Launch(12);
+  PickMode("Endless/Play");
+  TakeReports();
+  LeaveMatch();
+  EXPECT_THAT(homeReport(), AllOf(HasSubstr(", Newcomer,"), HasSubstr(", Zoo,")));
+
+  // Both the newcomer offer and the race are over by then.
+  PickMode("Endless/Play");
+  Game().MoveClock(GameSaver::Record().zooRace->duration);
+  Wait(2);
+  TakeReports();
+  LeaveMatch();
+  EXPECT_FALSE(IsShown("NewcomerEntry/Newcomer") || IsShown("RaceEntry/Race"));
+  EXPECT_THAT(homeReport(), AllOf(StartsWith("home_show Coin, Closet, Game, Shop,"), Not(HasSubstr("Newcomer")),
+                                  Not(HasSubstr("Zoo"))));
 }
 
 TEST_F(HubTest, AVideoGivesEachModeItsHeadStartForOneMatch) {

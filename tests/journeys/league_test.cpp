@@ -34,7 +34,11 @@ TEST_F(LeagueTest, ClosingLeadsBackToWhereItWasOpened) {
   Tap("Standing/Tiers");
   for (const RANK_TIER_DATA& tier : DICT_RANK_TIER::Para()) {
     EXPECT_EQ(TextAt(tier.NAME + "/Score/Count"), ToText(tier.TIER_SCORE[1]));
-    EXPECT_EQ(TextAt(tier.NAME + "/Coins/Count"), ToText(tier.REWARD_ITEMS[1]));
+    if (tier.REWARD_ITEMS.empty()) {
+      EXPECT_FALSE(IsShown(tier.NAME + "/Coins") || IsShown(tier.NAME + "/CoinsCaption"));
+    } else {
+      EXPECT_EQ(TextAt(tier.NAME + "/Coins/Count"), ToText(tier.REWARD_ITEMS[1]));
+    }
   }
   Tap("RankingInformation/Frame/Close");
   Tap("RankingChart/Close");

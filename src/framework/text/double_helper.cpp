@@ -46,7 +46,10 @@ std::string Minify(double num, bool hasSpace) {
   int magnitude = 0;
   while (magnitude < kSuffixCount && num >= PowerOfTen(3 * (magnitude + 1))) ++magnitude;
   if (magnitude == 0) return ToText(num);
-  return TwoDecimals(num / PowerOfTen(3 * magnitude)) + (hasSpace ? " " : "") + Suffix(magnitude);
+  std::string shown = TwoDecimals(num / PowerOfTen(3 * magnitude));
+  // 999999 rounds to 1000K, which is 1M.
+  if (magnitude < kSuffixCount && ToDouble(shown) >= 1000) shown = TwoDecimals(num / PowerOfTen(3 * ++magnitude));
+  return shown + (hasSpace ? " " : "") + Suffix(magnitude);
 }
 
 double ToDouble(std::string_view text) {

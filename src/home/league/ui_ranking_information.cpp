@@ -10,7 +10,7 @@ void UIRankingInformation::Start() {
   for (const RANK_TIER_DATA& tier : DICT_RANK_TIER::Para()) {
     if (tier.TIER_SCORE.Count() < 2) continue;
     m_scoreTextList[column]->SetText(ToText(tier.TIER_SCORE[1]));
-    m_coinTextList[column]->SetText(ToText(tier.REWARD_ITEMS[1]));
+    if (!tier.REWARD_ITEMS.empty()) m_coinTextList[column]->SetText(ToText(tier.REWARD_ITEMS[1]));
     ++column;
   }
 }

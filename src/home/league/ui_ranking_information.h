@@ -6,7 +6,7 @@
 class UIRankingInformation final : public UIBasePanel {
  public:
   Handle<Button> m_closeBtn;
-  /// One text for each tier, lowest first.
+  /// One text for each tier, lowest first. A tier without a reward has an unset coin text.
   List<Handle<Text>> m_scoreTextList;
   List<Handle<Text>> m_coinTextList;
 

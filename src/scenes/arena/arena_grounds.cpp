@@ -78,10 +78,8 @@ void AddZoneToMinimap(MiniMap& map, SceneObject& minimap) {
 void AddFloor(SceneObject& scene) {
   SceneObject& object = scene.AddChild("Floor");
   auto& floor = object.Add<Background>();
-  for (int id = 1; id <= DICT_LEVELBG::Para().Count(); ++id) {
-    const LEVELBG_DATA& row = DICT_LEVELBG::Para()[id];
-    floor.newTileBases.push_back(Sprites::Find(row.ATLAS, row.ICON));
-  }
+  // The floor chooser and the save count floors by their place in the table, not by their ids.
+  for (const LEVELBG_DATA& row : DICT_LEVELBG::Para()) floor.newTileBases.push_back(Sprites::Find(row.ATLAS, row.ICON));
   floor.oldTileBase = floor.newTileBases[0];
   constexpr float kTileSize = 2;
   constexpr int kTilesAcross = 2 * kHalfSide / kTileSize;

@@ -4,6 +4,7 @@
 #include "engine/tween/ease.h"
 #include "framework/game_consts.h"
 #include "scenes/arena/arena_layout.h"
+#include "scenes/build_part.h"
 #include "scenes/theme/motion.h"
 #include "scenes/theme/pictures.h"
 
@@ -92,16 +93,18 @@ SceneObject& ScoreAura(SceneObject& head) {
 }
 
 SceneObject& MagnetField(SceneObject& mouth) {
-  const float diameter = 2 * DICT_ITEMS_BOOST::Para()[GameConsts::PropMagnetID].MAGNET_RANGE;
   SceneObject& effect = Effect(mouth, "MagnetField");
-  theme::Spin(Decal(effect, "Field", "Arena/fx_magnet", diameter, kUnderSnakeOrder).Object(), 70);
+  BuildPart(effect, "the magnet's field", [&effect] {
+    const float diameter = 2 * DICT_ITEMS_BOOST::Para()[GameConsts::PropMagnetID].MAGNET_RANGE;
+    theme::Spin(Decal(effect, "Field", "Arena/fx_magnet", diameter, kUnderSnakeOrder).Object(), 70);
 
-  SceneObject& wave = effect.AddChild("Wave");
-  SpriteRenderer& ring = Decal(wave, "Ring", "Arena/fx_ring", diameter, kUnderSnakeOrder, ShadesOf(Hue::Blue).light);
-  theme::Animate(wave, [&wave, &ring](float seconds) {
-    const float t = Fraction(seconds * 1.4F);
-    wave.SetLocalScale(1 - t);
-    ring.SetAlpha(0.5F * std::sin(t * kPi));
+    SceneObject& wave = effect.AddChild("Wave");
+    SpriteRenderer& ring = Decal(wave, "Ring", "Arena/fx_ring", diameter, kUnderSnakeOrder, ShadesOf(Hue::Blue).light);
+    theme::Animate(wave, [&wave, &ring](float seconds) {
+      const float t = Fraction(seconds * 1.4F);
+      wave.SetLocalScale(1 - t);
+      ring.SetAlpha(0.5F * std::sin(t * kPi));
+    });
   });
   return effect;
 }

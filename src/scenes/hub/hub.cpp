@@ -66,6 +66,14 @@ void BuildEntries(GameUI& ui, UIStartMenu& hub) {
   hub.m_achievementRedDot = RedDot(*hub.m_achievementBtn->unlockButton);
 }
 
+/// What a feature hides of its entry when it ends: the lock button, or a plain entry's button.
+SceneObject* ShownEntry(const GameUI& ui, HubEntry entry) {
+  const SceneObject& slot = ui.EntrySlot(entry);
+  if (auto* gate = slot.FindInChildren<UILockButton>(Search::IncludeInactive)) return &gate->Object();
+  return slot.ChildCount() > 0 ? &slot.Child(0) : nullptr;
+}
+
+/// Entries are named while they are shown, locked or not.
 void NameReportedEntries(const GameUI& ui, UIStartMenu& hub) {
   constexpr std::pair<HubEntry, const char*> kNames[] = {
       {HubEntry::Shop, "Shop"},           {HubEntry::League, "Rank"},       {HubEntry::Awards, "Achievement"},
@@ -74,16 +82,16 @@ void NameReportedEntries(const GameUI& ui, UIStartMenu& hub) {
       {HubEntry::Challenge, "Challenge"}, {HubEntry::Race, "Zoo"},          {HubEntry::Room, "Room"},
   };
   for (const auto& [entry, name] : kNames) {
-    if (SceneObject* look = UnlockedLook(ui, entry)) hub.m_EnterBtns.push_back({name, look});
+    if (SceneObject* shown = ShownEntry(ui, entry)) hub.m_EnterBtns.push_back({name, shown});
   }
 }
 
 }  // namespace
 
 SceneObject* UnlockedLook(const GameUI& ui, HubEntry entry) {
-  const SceneObject& slot = ui.EntrySlot(entry);
-  if (const auto* gate = slot.FindInChildren<UILockButton>(Search::IncludeInactive)) return &*gate->unlockButton;
-  return slot.ChildCount() > 0 ? &slot.Child(0) : nullptr;
+  SceneObject* shown = ShownEntry(ui, entry);
+  const auto* gate = shown ? shown->Find<UILockButton>() : nullptr;
+  return gate ? &*gate->unlockButton : shown;
 }
 
 void BuildHub(GameUI& ui) {

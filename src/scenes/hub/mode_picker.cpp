@@ -1,5 +1,6 @@
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
+#include "scenes/build_part.h"
 #include "scenes/hub/hub_parts.h"
 #include "scenes/theme/theme.h"
 
@@ -129,7 +130,8 @@ ModeParts BuildModePicker(GameUI& ui) {
   for (const ModeLook& look : kModes) {
     const bool isRace = look.mode == GameMode::Activity;
     if (isRace) ui.raceModeCard.SetParent(cards, Keep::LocalPlace);
-    BuildCard(isRace ? ui.raceModeCard : AddRect(cards, look.name), look, parts);
+    BuildPart(cards, fmt::format("the card of {}", look.name),
+              [&] { BuildCard(isRace ? ui.raceModeCard : AddRect(cards, look.name), look, parts); });
   }
   return parts;
 }

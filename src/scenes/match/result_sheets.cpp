@@ -3,6 +3,7 @@
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
+#include "scenes/build_part.h"
 #include "scenes/match/team_looks.h"
 #include "scenes/theme/theme.h"
 #include "ui/result/ui_result.h"
@@ -106,10 +107,12 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   Label(heads, "Kills", "Kills", head, KillColumn());
 
   sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, 4);
-  const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
-  for (int place = 1; place <= snakes; ++place) {
-    sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, heads.Rect().Size().x));
-  }
+  BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
+    const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
+    for (int place = 1; place <= snakes; ++place) {
+      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, heads.Rect().Size().x));
+    }
+  });
   return sheet;
 }
 

@@ -1,6 +1,7 @@
 #include "arena/match/team_roster.h"
 #include "data/mode_tables.h"
 #include "framework/game_consts.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/match/team_looks.h"
 #include "scenes/screens.h"
@@ -30,7 +31,9 @@ Team2MathName BuildTeam(SceneObject& teams, const TeamLook& look, int members) {
       Box(panel, "Head", fmt::format("Kit/button_{}", ShadesOf(look.hue).name), TopBand(0, kHeadHeight)).Object();
   Label(head, "Name", fmt::format("{} Team", look.name), Outlined(kLarge), TopBand(8, 70, 20));
   SceneObject& window = Box(head, "Window", "Kit/box", Fill({18, 82, 18, 26}), kInk).Object();
-  SkinPreview(window, "Skin", Sized({490, 108})).RefreshUI(TeamSkin(look.team));
+  BuildPart(window, fmt::format("the skin of the {} team", look.name), [&] {
+    SkinPreview(window, "Skin", Sized({490, 108})).RefreshUI(TeamSkin(look.team));
+  });
 
   constexpr float kSeatGap = 8;
   SceneObject& seats = Column(panel, "Seats", Fill({36, kHeadHeight + 14, 36, 40}), kSeatGap);
@@ -56,9 +59,11 @@ void BuildTeamMatching(GameUI& ui) {
   SceneObject& stage = AddRect(root, "Stage", Sized({1920, 1080}));
   TitleRibbon(AddRect(stage, "Header", TopBand(76, 1)), "FINDING PLAYERS", 860);
   SceneObject& teams = Row(stage, "Teams", Centered({0, -16}, {1920, kTeamSize.y}), 40);
-  const int members =
-      DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT / static_cast<int>(kTeamLooks.size());
-  for (const TeamLook& look : kTeamLooks) panel.m_mathNameList.push_back(BuildTeam(teams, look, members));
+  BuildPart(teams, "the teams", [&] {
+    const int members =
+        DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT / static_cast<int>(kTeamLooks.size());
+    for (const TeamLook& look : kTeamLooks) panel.m_mathNameList.push_back(BuildTeam(teams, look, members));
+  });
 
   SceneObject& clock = Box(stage, "Clock", "Kit/pill", At(Anchor::kBottom, {0, 26}, {700, 88}), kSmoke).Object();
   Spin(Picture(clock, "Spinner", "Kit/spinner", At(Anchor::kLeft, {14, 0}, Vec2(64))).Object(), 300);

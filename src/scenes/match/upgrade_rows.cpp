@@ -3,6 +3,7 @@
 #include "data/boost_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
+#include "scenes/build_part.h"
 #include "scenes/theme/theme.h"
 
 using namespace theme;
@@ -79,8 +80,10 @@ UpgradeRows BuildUpgradeRows(SceneObject& parent, const Place& place, UIBasePane
   const Vec2 size{room.x, (room.y + kRowGap) / static_cast<float>(GameConsts::PropUpgrade.Count()) - kRowGap};
   UpgradeRows rows;
   for (const int boostId : GameConsts::PropUpgrade) {
-    rows.emplace_back(BuildRow(column, DICT_ITEMS_BOOST::Para()[boostId], size));
-    rows.back()->panelComp = panel;
+    BuildPart(column, fmt::format("the upgrade of {}", boostId), [&] {
+      rows.emplace_back(BuildRow(column, DICT_ITEMS_BOOST::Para()[boostId], size));
+      rows.back()->panelComp = panel;
+    });
   }
   return rows;
 }

@@ -131,7 +131,9 @@ void BuildTierColumn(UIRankingInformation& table, SceneObject& row, const RANK_T
     return Counter(card, name, art, At(Anchor::kTop, {4, -top - 42}, {224, 58})).text;
   };
   table.m_scoreTextList.emplace_back(figure("Score", "Score needed", "Icons/trophy", 318));
-  table.m_coinTextList.emplace_back(figure("Coins", "Reward", "Icons/item_coin", 430));
+  // A tier that nobody is promoted into pays nothing, and shows no reward either.
+  table.m_coinTextList.push_back(tier.REWARD_ITEMS.empty() ? Handle<Text>()
+                                                           : figure("Coins", "Reward", "Icons/item_coin", 430));
 }
 
 void BuildTierTable(GameUI& ui) {

@@ -1,6 +1,7 @@
 #include "data/item_tables.h"
 #include "framework/game_consts.h"
 #include "home/activities/ui_activity_passport.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 #include "scenes/theme/theme.h"
@@ -51,6 +52,9 @@ void BuildRacePasses(GameUI& ui) {
   panel.activityScoreNum = coins.text;
   ui.AddRaceCoinTarget(coins.icon.Object(), CounterLayer::Shop);
   SceneObject& row = Row(dialog.body, "Offers", BottomBand(0, 730));
-  panel.silver = BuildOffer(row, "Silver", GameConsts::SilverPassportID, "Icons/pass_silver", Hue::Blue);
-  panel.gold = BuildOffer(row, "Gold", GameConsts::GoldenPassportID, "Icons/pass_gold", Hue::Pink);
+  BuildPart(row, "the silver pass", [&] {
+    panel.silver = BuildOffer(row, "Silver", GameConsts::SilverPassportID, "Icons/pass_silver", Hue::Blue);
+  });
+  BuildPart(row, "the golden pass",
+            [&] { panel.gold = BuildOffer(row, "Gold", GameConsts::GoldenPassportID, "Icons/pass_gold", Hue::Pink); });
 }

@@ -2,6 +2,7 @@
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
 #include "home/activities/ui_starter_challenge.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
@@ -51,7 +52,7 @@ void BuildCard(UIStarterChallengeRewardItem& cell, const STARTERCHALLENGE_DATA& 
     shade.Object().SetLocalRotation(-90);
   }
   cell.chestOpened = Picture(card, "Opened", fmt::format("{}_open", chest), prize).Object();
-  BuildContents(card, level);
+  BuildPart(card, fmt::format("the contents of {}", level.ID), [&] { BuildContents(card, level); });
   cell.claimedMark = PopIn(Picture(card, "Claimed", "Icons/check", At(Anchor::kTopRight, {10, 14}, {96, 96})).Object());
 }
 

@@ -2,6 +2,7 @@
 #include "data/reward_tables.h"
 #include "engine/draw/sprites.h"
 #include "framework/game_consts.h"
+#include "scenes/build_part.h"
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
@@ -36,7 +37,7 @@ UISignInItem& BeginDay(SceneObject& parent, int day, Hue hue, const Place& place
 }
 
 void FinishDay(UISignInItem& cell, int day) {
-  ShowItem(*cell.icon, day);
+  BuildPart(cell.Object(), fmt::format("the gift of day {}", day), [&] { ShowItem(*cell.icon, day); });
   cell.obtained = Box(cell.Object(), "Claimed", "Kit/box", Fill(), kInk.WithAlpha(0.55F)).Object();
   PopIn(Picture(*cell.obtained, "Check", "Icons/check", Sized({150, 150})).Object());
 }

@@ -5,6 +5,7 @@
 #include "home/room/bag/item_widgets.h"
 #include "home/room/bag/ui_bag.h"
 #include "home/room/level/level_state_panels.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/room/room_parts.h"
 #include "scenes/theme/theme.h"
@@ -64,7 +65,10 @@ void BuildLevelPreparation(GameUI& ui) {
       Dialog(ui.popups, "GetReady", "GET READY", {.size = {1040, 400}, .closable = false, .hasActions = false});
   ui.AddPanel<UIGamePrepare>(dialog.root);
   SceneObject& row = Row(dialog.body, "Items", Fill());
-  for (int i = 0; i < 3; ++i) BuildBooster(row, GameConsts::RevertBoosterID + i);
+  for (int i = 0; i < 3; ++i) {
+    const int itemId = GameConsts::RevertBoosterID + i;
+    BuildPart(row, fmt::format("the booster {}", itemId), [&] { BuildBooster(row, itemId); });
+  }
   BuildRewardStack(row);
 }
 
@@ -77,6 +81,9 @@ void BuildBag(GameUI& ui) {
   bag.m_scrollRect = AddScrollView(dialog.body, "Items", Fill());
   bag.loopGridView = bag.m_scrollRect->Content().Add<RecyclingGrid>(4, kCellSize, Vec2(kGap), Insets::All(13));
   bag.loopGridView->AddTemplate({UIBag::kCellTemplate, BuildCell});
-  for (const int itemId : kBagItems) bag.items.emplace_back(PlayerBag().Item(itemId));
+  for (const int itemId : kBagItems) {
+    BuildPart(dialog.body, fmt::format("the bag's item {}", itemId),
+              [&] { bag.items.emplace_back(PlayerBag().Item(itemId)); });
+  }
   BuildLevelPreparation(ui);
 }

@@ -1,6 +1,7 @@
 #include "data/item_tables.h"
 #include "data/shop_tables.h"
 #include "engine/ui/layout.h"
+#include "scenes/build_part.h"
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
@@ -121,8 +122,8 @@ void BuildCoinPack(UIShop& shop, SceneObject& shelf, const IAP_DATA& pack, std::
 
 void BuildShelves(UIShop& shop) {
   SceneObject& deals = Shelf<RowLayout>(shop, UIShopPageType::Big, "Deals", "Icons/feature_newcomer", kCardGap);
-  BuildNoAdsPack(shop, deals);
-  BuildLuckyBag(shop, deals);
+  BuildPart(deals, "the no-ads pack", [&] { BuildNoAdsPack(shop, deals); });
+  BuildPart(deals, "the lucky bag", [&] { BuildLuckyBag(shop, deals); });
 
   SceneObject& boosts =
       Shelf<GridLayout>(shop, UIShopPageType::Item, "Boosts", "Icons/speed", kColumns, Vec2(kCardGap));
@@ -132,7 +133,9 @@ void BuildShelves(UIShop& shop) {
       Shelf<GridLayout>(shop, UIShopPageType::Gold, "Gold", "Icons/item_coin", kColumns, Vec2(kCardGap));
   BuildBundle(shop, coins, kFreeCoins, Hue::Blue);
   for (int size = 0; const int packId : kCoinPacks) {
-    BuildCoinPack(shop, coins, DICT_IAP::Para()[packId], CoinPackArt(size++));
+    const std::string art = CoinPackArt(size++);
+    BuildPart(coins, fmt::format("the coin pack {}", packId),
+              [&] { BuildCoinPack(shop, coins, DICT_IAP::Para()[packId], art); });
   }
 }
 
