@@ -162,14 +162,14 @@ TEST_F(ClosetTest, VideosUnlockAFloorAcrossARelaunchAndTheLastLaysIt) {
   openFloors();
   Tap("Floor4");
   CloseVideoEarly();
-  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "×2");
+  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "x2");
   Tap("Floor4");
   WatchVideo();
   EXPECT_EQ(FloorInMatch(), 1);
 
   Relaunch();
   openFloors();
-  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "×1");
+  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "x1");
   Tap("Floor4");
   WatchVideo();
   EXPECT_THAT(TakeReports(), Contains("video_result free_mapskinLava Rock_vedio 1"));

@@ -1,6 +1,7 @@
 #include "data/item_tables.h"
 #include "data/shop_tables.h"
 #include "engine/ui/layout.h"
+#include "framework/text/count_text.h"
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
@@ -66,7 +67,7 @@ SceneObject& BigCard(SceneObject& shelf, std::string name, Hue hue, std::string 
   for (const List<int>& pair : RewardsManager::Pairs(goods)) {
     const IconText cell = ItemCell(row, "Item", Sized({106, 112}));
     cell.icon.SetSprite(ItemSprite(pair[0]));
-    cell.text.SetText(fmt::format("x{}", pair[1]));
+    cell.text.SetText(CountText(pair[1]));
   }
   return card;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "framework/game_consts.h"
+#include "framework/text/count_text.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/store/store.h"
 #include "shop/offers/ui_shop.h"
@@ -73,7 +74,7 @@ void UIShopPropItem::Refresh() const {
   const SHOP_ITEMS_DATA& offer = DICT_SHOP_ITEMS::Para()[m_itemID];
   m_icon->SetSprite(ItemSprite(offer.REWARD_ITEMS[0]));
   m_nameText->SetText(offer.NAME);
-  m_numText->SetText(fmt::format("x{}", offer.REWARD_ITEMS[1]));
+  m_numText->SetText(CountText(offer.REWARD_ITEMS[1]));
   const bool hasPrice = offer.BUY_PRICE.Count() >= 2;
   if (hasPrice) m_priceText->SetText(ToText(offer.BUY_PRICE[1]));
   OfferVideo(!hasPrice);

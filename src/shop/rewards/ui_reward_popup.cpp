@@ -1,6 +1,7 @@
 #include "shop/rewards/ui_reward_popup.h"
 
 #include "framework/game_consts.h"
+#include "framework/text/count_text.h"
 #include "framework/timer/timer.h"
 #include "ui/effects/ui_flying_manager.h"
 #include "ui/panel/row_sprites.h"
@@ -14,7 +15,7 @@ int DisplayId(int itemId) { return itemId == GameConsts::Coin ? GameConsts::Coin
 
 void Fill(Image& icon, Text& countText, int itemId, int count) {
   icon.SetSprite(ItemSprite(DisplayId(itemId)));
-  countText.SetText(fmt::format("x{}", count));
+  countText.SetText(CountText(count));
 }
 
 void Fly(const Image& icon, int itemId) { UIFlyingManager::Instance()->PlayFlying(icon.Object(), DisplayId(itemId)); }
