@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/app/screen.h"
+#include "framework/events/events.h"
 #include "support/game_test.h"
+#include "ui/panel/shop_link.h"
 
 namespace {
 
@@ -24,3 +26,15 @@ class TouchAreaTest : public GameTest {
 };
 
 }  // namespace
+
+// The shop, the closet and the room, with what opens over them.
+
+TEST_F(TouchAreaTest, Shop) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
+    Raise(EEventType::Logic_Show_UIShop, page);
+    Wait(1);
+    ExpectRoomyControls();
+  }
+}
