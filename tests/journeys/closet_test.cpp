@@ -127,6 +127,7 @@ TEST_F(ClosetTest, AStoreSkinIsOwnedOnlyOnceConfirmed) {
   Select(kNeon);
   EXPECT_EQ(TextAt("Stage/Actions/Pay"), "$1.99");
   Tap("Stage/Actions/Pay");
+  EXPECT_TRUE(IsShown("Checkout/Frame/Body/Pack/Goods/Skin"));
   Tap("Actions/Cancel");
   EXPECT_FALSE(PlayerSkins().IsBuyItem(kNeon));
   Tap("Stage/Actions/Pay");
