@@ -38,3 +38,19 @@ TEST_F(TouchAreaTest, Shop) {
     ExpectRoomyControls();
   }
 }
+
+TEST_F(TouchAreaTest, Closet) {
+  Launch(30);
+  Tap("ClosetEntry/Closet");
+  for (const char* tab : {"Tabs/Skins", "Tabs/Upgrades", "Tabs/Floors"}) {
+    Tap(tab);
+    ExpectRoomyControls();
+  }
+}
+
+TEST_F(TouchAreaTest, SkinTrial) {
+  Launch(30);
+  Raise(EEventType::Logic_TrySkin_Show, 4020204);
+  Wait(1);
+  ExpectRoomyControls();
+}

@@ -12,7 +12,7 @@ namespace {
 constexpr float kRowGap = 12;
 constexpr float kWideRow = 1100;
 constexpr float kInset = 14;
-constexpr float kOfferHeight = 100;
+constexpr float kOfferHeight = 120;
 
 /// Ten notches across `strip`, each with the pip that lights it.
 List<Handle<SceneObject>> BuildPips(SceneObject& strip) {

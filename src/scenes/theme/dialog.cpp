@@ -27,7 +27,9 @@ Text& TitleRibbon(SceneObject& parent, std::string title, float width) {
 }
 
 Button& CloseButton(SceneObject& parent) {
-  return RoundButton(parent, "Close", "Icons/close", Hue::Pink, At(Anchor::kTopRight, {30, 30}, {108, 108})).button;
+  return RoundButton(parent, "Close", "Icons/close", Hue::Pink,
+                     At(Anchor::kTopRight, {30, 30}, Vec2(Control::kMinTouchSize)))
+      .button;
 }
 
 DialogParts Dialog(SceneObject& popups, std::string name, std::string title, const DialogShape& shape) {
