@@ -54,3 +54,59 @@ TEST_F(TouchAreaTest, SkinTrial) {
   Wait(1);
   ExpectRoomyControls();
 }
+
+TEST_F(TouchAreaTest, Room) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  ExpectRoomyControls();
+  Tap("Room/Decorate");
+  ExpectRoomyControls();
+  Tap("WayBack/Done");
+  Tap("Bottom/Menu");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomBag) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Bottom/Menu");
+  Tap("GamePlaying/OpenBag");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomCoins) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Tabs/CoinsTab");
+  Wait(1);
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomDialogs) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Counters/Stars");
+  ExpectRoomyControls();
+  Tap("MoreStars/Frame/Actions/Okay");
+  Raise(EEventType::Logic_Show_UIEnergyReward);
+  Wait(1);
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, Checkout) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  Tap("NoAds/Buy");
+  ASSERT_TRUE(IsShown("Checkout"));
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, AdBreak) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  Tap("LuckyBag/Free");
+  Tap("RewardPopUp/Frame/Actions/Collect");
+  Tap("LuckyBag/Video");
+  ASSERT_TRUE(IsVideoShown());
+  ExpectRoomyControls();
+}
