@@ -74,7 +74,7 @@ void BuildCloset(GameUI& ui) {
   const IconText coins = CoinCounter(ui, page.root, CounterLayer::Panel);
   coins.text.Object().Rect().Set(Fill({80, 0, 76, 0}));
   // The button reaches beyond its round, to take a thumb.
-  Button& more = BareButton(coins.root, "More", "", At(Anchor::kRight, {31, 0}, Vec2(Control::kMinTouchSize + 10)));
+  Button& more = BareButton(coins.root, "More", "", At(Anchor::kRight, {26, 0}, Vec2(Control::kMinTouchSize)));
   Picture(Picture(more.Object(), "Round", "Kit/round_green", Sized({88, 88})).Object(), "Plus", "Icons/plus",
           Fill(Insets::All(17)));
   closet.m_shopBtn = more;

@@ -102,6 +102,7 @@ BigCardParts BigCard(SceneObject& shelf, std::string name, Hue hue, std::string 
   SceneObject& stage = AddRect(card, "Stage", Fill({20, 96, 20, 346}));
   SceneObject& middle = AddRect(stage, "Middle", Sized(Vec2(kStageSide)));
   Animate(middle, [&stage, &middle](float) {
+    // Its shine and its twinkles reach beyond it, so it keeps clear of the card's sides.
     const Vec2 room = stage.Rect().Size();
     middle.SetLocalScale(std::min(room.x * 0.8F, room.y) / kStageSide);
   });
