@@ -65,6 +65,19 @@ void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
   closet.m_shopSnakeSkinItem = SkinCellTemplate();
 }
 
+/// Two rows of three floors, or on a screen tall enough for them three rows of two wider ones.
+SceneObject& FloorGrid(SceneObject& page) {
+  SceneObject& grid = Grid(page, "Grid", Fill(), 3);
+  Animate(grid, [&grid](float) {
+    const Vec2 room = grid.Rect().Size();
+    const bool tall = room.y >= 3 * kFloorCellSize.y + 2 * kGap;
+    grid.Get<GridLayout>().columns = tall ? 2 : 3;
+    const float width = tall ? (room.x - kGap) / 2 : kFloorCellSize.x;
+    for (SceneObject* cell : grid.Children()) cell->Rect().SetSize({width, kFloorCellSize.y});
+  });
+  return grid;
+}
+
 }  // namespace
 
 void BuildCloset(GameUI& ui) {
@@ -92,6 +105,6 @@ void BuildCloset(GameUI& ui) {
   auto& upgrades = ui.AddHost<UIPropUpgrade>();
   upgrades.m_coinTxt = coins.text;
   upgrades.m_propUpgradeItems = BuildUpgradeRows(*closet.m_cultivate.content, Fill(), closet);
-  closet.m_mapItemParent = Grid(*closet.m_map.content, "Grid", Fill(), 3);
+  closet.m_mapItemParent = FloorGrid(*closet.m_map.content);
   closet.m_mapItem = FloorCellTemplate();
 }
