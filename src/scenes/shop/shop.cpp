@@ -48,7 +48,7 @@ void FollowHeight(SceneObject& body, Shelves shelves) {
     if (std::exchange(laidOutFor, height) == height) return;
     const float room = height - kPagePadding.top - kPagePadding.bottom;
     const int rows = room >= 3 * kLeastCardHeight + 2 * kCardGap ? 3 : 2;
-    const float cardHeight = std::max(SmallOffer::kSize.y, (room - static_cast<float>(rows - 1) * kCardGap) / rows);
+    const float cardHeight = (room - static_cast<float>(rows - 1) * kCardGap) / static_cast<float>(rows);
     const float shelfHeight = std::max(kPageHeight, height);
     for (const auto& page : shelves.pages) SetHeight(*page, shelfHeight);
     for (const auto& grid : shelves.grids) grid->columns = kOffersPerShelf / rows;
