@@ -57,7 +57,7 @@ class PackPagesTest : public GameTest {
 
 TEST_F(PackPagesTest, TheCoinListSellsTheRecordsPacksAndOnlyTheBoughtOneFloats) {
   BuildPages();
-  Tap("Home/CoinPacks/Packs/Pack1/Buy");
+  Tap("Home/CoinPacks/Packs/Pack7020101/Buy");
   Game().Tap("Actions/Confirm");
   EXPECT_EQ(Coins(), 600);
   EXPECT_TRUE(Floats("+500"));

@@ -127,6 +127,7 @@ TEST_F(ClosetTest, AStoreSkinIsOwnedOnlyOnceConfirmed) {
   Select(kNeon);
   EXPECT_EQ(TextAt("Stage/Actions/Pay"), "$1.99");
   Tap("Stage/Actions/Pay");
+  EXPECT_TRUE(IsShown("Checkout/Frame/Body/Pack/Goods/Skin"));
   Tap("Actions/Cancel");
   EXPECT_FALSE(PlayerSkins().IsBuyItem(kNeon));
   Tap("Stage/Actions/Pay");
@@ -162,14 +163,14 @@ TEST_F(ClosetTest, VideosUnlockAFloorAcrossARelaunchAndTheLastLaysIt) {
   openFloors();
   Tap("Floor4");
   CloseVideoEarly();
-  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "×2");
+  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "x2");
   Tap("Floor4");
   WatchVideo();
   EXPECT_EQ(FloorInMatch(), 1);
 
   Relaunch();
   openFloors();
-  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "×1");
+  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "x1");
   Tap("Floor4");
   WatchVideo();
   EXPECT_THAT(TakeReports(), Contains("video_result free_mapskinLava Rock_vedio 1"));

@@ -94,6 +94,7 @@ TEST_F(RoomTest, ADecorationBoughtWithStarsIsPaidOnceAndStaysInPlaceAfterARelaun
   EXPECT_EQ(Decoration(kRug).currentAnimIndex, 1);
   EXPECT_EQ(Decoration(kLamp).state, RoomDecorationState::Unlockable);
   EXPECT_EQ(TextAt("Counters/Stars"), "4");
+  EXPECT_FALSE(IsShown("Room/Decorate")) << "the way back is the only way on";
   Tap("WayBack/Done");
   EXPECT_EQ(TextAt("Progress/Bar/Done"), "1/7");
 

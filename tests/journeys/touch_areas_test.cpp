@@ -14,6 +14,7 @@
 #include "state/profile/obj_tutorial.h"
 #include "state/progress/obj_achievement.h"
 #include "support/game_test.h"
+#include "ui/panel/shop_link.h"
 
 namespace {
 
@@ -251,3 +252,87 @@ TEST_F(MatchEndTouchAreaTest, SkinByScore) {
 }
 
 }  // namespace
+
+// The shop, the closet and the room, with what opens over them.
+
+TEST_F(TouchAreaTest, Shop) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
+    Raise(EEventType::Logic_Show_UIShop, page);
+    Wait(1);
+    ExpectRoomyControls();
+  }
+}
+
+TEST_F(TouchAreaTest, Closet) {
+  Launch(30);
+  Tap("ClosetEntry/Closet");
+  for (const char* tab : {"Tabs/Skins", "Tabs/Upgrades", "Tabs/Floors"}) {
+    Tap(tab);
+    ExpectRoomyControls();
+  }
+}
+
+TEST_F(TouchAreaTest, SkinTrial) {
+  Launch(30);
+  Raise(EEventType::Logic_TrySkin_Show, 4020204);
+  Wait(1);
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, Room) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  ExpectRoomyControls();
+  Tap("Room/Decorate");
+  ExpectRoomyControls();
+  Tap("WayBack/Done");
+  Tap("Bottom/Menu");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomBag) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Bottom/Menu");
+  Tap("GamePlaying/OpenBag");
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomCoins) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Tabs/CoinsTab");
+  Wait(1);
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, RoomDialogs) {
+  Launch(12);
+  Tap("RoomEntry/Room");
+  Tap("Counters/Stars");
+  ExpectRoomyControls();
+  Tap("MoreStars/Frame/Actions/Okay");
+  Raise(EEventType::Logic_Show_UIEnergyReward);
+  Wait(1);
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, Checkout) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  Tap("NoAds/Buy");
+  ASSERT_TRUE(IsShown("Checkout"));
+  ExpectRoomyControls();
+}
+
+TEST_F(TouchAreaTest, AdBreak) {
+  Launch(30);
+  Tap("ShopEntry/Shop");
+  Tap("LuckyBag/Free");
+  Tap("RewardPopUp/Frame/Actions/Collect");
+  Tap("LuckyBag/Video");
+  ASSERT_TRUE(IsVideoShown());
+  ExpectRoomyControls();
+}

@@ -3,6 +3,7 @@
 #include "data/reward_tables.h"
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
+#include "framework/text/count_text.h"
 #include "home/activities/ui_activity_zoo_race.h"
 #include "home/skins/snake_idle.h"
 #include "state/activities/obj_activity_zoo_race.h"
@@ -81,7 +82,7 @@ void UIActivityChestReward::RefreshUI(int rewardID) {
 void UIActivityChestReward::ShowGoods(const List<int>& pairs) {
   int filled = 0;
   for (const List<int>& pair : RewardsManager::Pairs(pairs)) {
-    const std::string count = fmt::format("x{}", pair[1]);
+    const std::string count = CountText(pair[1]);
     if (pair[0] == GameConsts::Coin) {
       coinNum->SetText(count);
       continue;

@@ -3,6 +3,7 @@
 #include "data/item_tables.h"
 #include "data/reward_tables.h"
 #include "engine/core/number_text.h"
+#include "framework/text/count_text.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "services/store/store.h"
 #include "state/activities/obj_activity_zoo_race.h"
@@ -26,7 +27,7 @@ void ShowContents(const Offer& offer, int packId) {
       slot.icon->SetSprite(SpriteOf(row));
     };
     PlayerBag().GetItem(id) ? describe(DICT_ITEMS::Para()[id]) : describe(DICT_REWARD_CHEST::Para()[id]);
-    slot.num->SetText(fmt::format("X{}", count));
+    slot.num->SetText(CountText(count));
     SetShown(slot.num, count > 1);
   }
 }

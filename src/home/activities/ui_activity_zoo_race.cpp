@@ -3,6 +3,7 @@
 #include "engine/core/number_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
+#include "framework/text/count_text.h"
 #include "framework/text/time_helper.h"
 #include "home/activities/ui_activity_chest.h"
 #include "home/hub/ui_start_menu.h"
@@ -82,7 +83,7 @@ void UIActivityZooRace::OnHided(const IEvent& evt) {
 void UIActivityZooRace::Refresh() {
   if (!IsShow()) return;
   const int multiplier = TruncateToInt(ObjActivityZooRace::GetPassportMul());
-  adGainText->SetText(fmt::format("x{}", multiplier * GameConsts::ZooRaceADSAddCoint));
+  adGainText->SetText(CountText(multiplier * GameConsts::ZooRaceADSAddCoint));
   const int coins = TruncateToInt(ObjActivityZooRace::GetActivityCoin());
   slider->SetValue(static_cast<float>(coins));
   activityCoin->SetText(ToText(coins));

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/slider.h"
 #include "framework/assets/assets_helper.h"
+#include "framework/text/count_text.h"
 #include "framework/timer/timer.h"
 #include "home/league/ui_ranking_chart_item.h"
 #include "state/league/obj_ranking_chart.h"
@@ -109,7 +110,7 @@ void UIRankingChart::RefreshTier() {
     m_slider->SetValue(1);
   } else {
     const RANK_TIER_DATA& next = DICT_RANK_TIER::Para()[tier.NEXT_ID];
-    m_rewardCoinCount->SetText(fmt::format("x{}", next.REWARD_ITEMS[1]));
+    m_rewardCoinCount->SetText(CountText(next.REWARD_ITEMS[1]));
     m_slider->SetValue(static_cast<float>(player.m_score) / static_cast<float>(next.TIER_SCORE[1]));
     progress += fmt::format("/{}", next.TIER_SCORE[1]);
   }

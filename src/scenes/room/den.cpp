@@ -1,5 +1,6 @@
 #include "engine/app/screen.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/control.h"
 #include "home/room/level/tap_catchers.h"
 #include "home/room/room_anim.h"
 #include "home/room/ui_decoration_item_tile_no_anim.h"
@@ -15,7 +16,12 @@ namespace {
 
 using Slot = UIDecorationItemTileNoAnim;
 
-constexpr Vec2 kDenSize{2520, 1440};
+/// Its art has more ceiling and floor than a 16:9 screen shows, for a taller one.
+constexpr Vec2 kDenSize{2520, 1520};
+/// As far back as the room can stand, so that the furniture keeps clear of the bars.
+constexpr float kFarthest = 0.88F;
+/// The touch area of a control on a decoration, in the den's units, which the den shows at `kFarthest` or larger.
+constexpr float kControlSide = Control::kMinTouchSize / kFarthest + 4;
 constexpr int kStyleCount = 2;
 
 struct Spot {
@@ -109,8 +115,12 @@ void BuildControls(Slot& slot, SceneObject& parent, const Spot& spot, SceneObjec
   SceneObject& place = AddRect(parent, spot.name, Centered(spot.position + spot.controls, {0, 0}));
   SceneObject& choices = AddRect(place, "Choices");
   slot.m_unLock = Hidden(PopIn(AddRect(choices, "Controls")));
-  slot.m_lockImg = RoundButton(*slot.m_unLock, "Locked", "Icons/lock", Hue::Violet, Sized({104, 104}));
-  slot.m_unlockedBtn = BareButton(*slot.m_unLock, "Bought", "Icons/check", Sized({72, 72}));
+  // Both take taps beyond their badges.
+  slot.m_lockImg = BareButton(*slot.m_unLock, "Locked", "", Sized(Vec2(kControlSide)));
+  SceneObject& lock = Picture(slot.m_lockImg->Object(), "Badge", "Kit/round_violet", Sized({104, 104})).Object();
+  Picture(lock, "Icon", "Icons/lock", Fill({20, 16, 20, 24}));
+  slot.m_unlockedBtn = BareButton(*slot.m_unLock, "Bought", "", Sized(Vec2(kControlSide)));
+  Picture(slot.m_unlockedBtn->Object(), "Check", "Icons/check", Sized({72, 72}));
   BuildOffer(slot, *slot.m_unLock);
 
   const int price = PlayerHouse().rooms.front()->Decoration(spot.decorationId).UnlockNeedStar();
@@ -143,11 +153,9 @@ List<Handle<SceneObject>> BuildDen(SceneObject& page, SceneObject& starCounter) 
   SceneObject& den = Box(page, "Den", "Room/room_back", Centered({0, RoomStrip::kBarHeight / 2}, kDenSize)).Object();
   den.Get<Image>().SetRaycastTarget(true);
   den.Add<UIEmptyMaskEvent>();
-  // As far back as it can stand and still cover the screen, so that the furniture keeps clear of the bars.
-  Animate(den, [&den](float) {
-    const Vec2 cover = Screen::Size() / kDenSize;
-    den.SetLocalScale(std::max({0.88F, cover.x, cover.y}));
-  });
+  // As wide as the screen or wider; a taller screen sees more of the ceiling and the floor, and the door and the
+  // hearth stay in view.
+  Animate(den, [&den](float) { den.SetLocalScale(std::max(kFarthest, Screen::Size().x / kDenSize.x)); });
   BuildFirelight(den);
 
   SceneObject& looks = AddRect(den, "Decorations");

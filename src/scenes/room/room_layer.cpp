@@ -1,6 +1,7 @@
 #include "data/room_tables.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/control.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
@@ -22,9 +23,16 @@ using namespace theme;
 namespace {
 
 constexpr float kCounterTop = -kMargin - 22;
+/// How far a counter takes taps above and below its pill.
+constexpr float kCounterReach = (Control::kMinTouchSize - kCounterSize.y) / 2;
 /// The room is too bright and busy for smoke.
 constexpr Color kPillColor = kInk.WithAlpha(0.92F);
 constexpr Vec2 kMenuTileSize{300, 300};
+
+/// The touch area of a counter whose pill hangs `offset` from the top edge at `anchor`.
+Place TopCounterPlace(Vec2 anchor, Vec2 offset, float width) {
+  return At(anchor, offset + Vec2(0, kCounterReach), {width, Control::kMinTouchSize});
+}
 
 /// A place for a button in a corner just above the bottom bar.
 Place CornerPlace(Vec2 corner, Vec2 size) {
@@ -55,10 +63,10 @@ PageBars BuildBars(UIRoomLayerPage& page, SceneObject& bottomHost) {
   return bars;
 }
 
+/// Where every page has its title, though narrower, to leave room for the counters.
 void BuildHeading(SceneObject& parent, std::string title) {
-  SceneObject& heading = AddRect(parent, "Heading", At(Anchor::kTop, {0, -56}, {0, 0}));
-  heading.SetLocalScale(0.8F);
-  TitleRibbon(heading, std::move(title), 560);
+  constexpr float kRibbonTop = -kMargin - 55;
+  TitleRibbon(AddRect(parent, "Heading", At(Anchor::kTop, {0, kRibbonTop}, {0, 0})), std::move(title), 560);
 }
 
 void BuildProgress(UIPageHome& home, SceneObject& page) {
@@ -90,7 +98,8 @@ void BuildHomePage(UIPageHome& home, SceneObject& page) {
 }
 
 void BuildHearts(SceneObject& parent) {
-  const IconText pill = Counter(parent, "Hearts", "Icons/item_heart", At(Anchor::kTop, {0, -150}, kCounterSize));
+  const Place place = TopCounterPlace(Anchor::kTop, {0, -184}, kCounterSize.x);
+  const IconText pill = TouchCounter(parent, "Hearts", "Icons/item_heart", place, kPillColor);
   auto& hearts = pill.root.Add<UIHeart>();
   hearts.m_uiItemRoot = pill.root;
   hearts.m_itemID = GameConsts::HeartID;
@@ -105,7 +114,7 @@ void BuildHearts(SceneObject& parent) {
 
 /// Hints that turn over by themselves.
 void BuildHints(SceneObject& parent) {
-  constexpr Vec2 kSize{1100, 110};
+  constexpr Vec2 kSize{1100, Control::kMinTouchSize};
   constexpr std::pair<const char*, const char*> kHints[] = {
       {"Icons/item_star", "Stars buy new things for your den"},
       {"Icons/feature_achievements", "Many awards pay out in stars"},
@@ -162,8 +171,7 @@ UIPageGameIn& BuildGamePage(GameUI& ui, SceneObject& page) {
 /// Gives the counter's icon, which can pulse.
 SceneObject& BuildCounter(SceneObject& parent, std::string name, std::string_view art, GameResourceType type,
                           const Place& place) {
-  const IconText pill = Counter(parent, std::move(name), art, place);
-  pill.root.Get<Image>().SetColor(kPillColor);
+  const IconText pill = TouchCounter(parent, std::move(name), art, place, kPillColor);
   auto& counter = pill.root.Add<UIGameResource>();
   counter.m_resourceType = type;
   counter.m_numTxt = pill.text;
@@ -182,16 +190,17 @@ SceneObject& BuildCounter(SceneObject& parent, std::string name, std::string_vie
 UIEndPosScale& BuildCounters(GameUI& ui, SceneObject& layer) {
   auto& pulses = ui.AddHost<UIEndPosScale>();
   pulses.m_uiRoot = AddRect(layer, "Counters");
-  pulses.m_starPos = BuildCounter(*pulses.m_uiRoot, "Stars", "Icons/item_star", GameResourceType::Hammer,
-                                  At(Anchor::kTopRight, {-kMargin - kCounterSize.x - 56, kCounterTop}, {230, 76}));
+  pulses.m_starPos =
+      BuildCounter(*pulses.m_uiRoot, "Stars", "Icons/item_star", GameResourceType::Hammer,
+                   TopCounterPlace(Anchor::kTopRight, {-kMargin - kCounterSize.x - 56, kCounterTop}, 230));
   pulses.m_coinPos = BuildCounter(*pulses.m_uiRoot, "Coins", "Icons/item_coin", GameResourceType::Diamond,
-                                  At(Anchor::kTopRight, {-kMargin, kCounterTop}, kCounterSize));
+                                  TopCounterPlace(Anchor::kTopRight, {-kMargin, kCounterTop}, kCounterSize.x));
   ui.AddCoinTarget(*pulses.m_coinPos, CounterLayer::Panel);
   return pulses;
 }
 
-/// Each of the two buttons between the views shows only where it leads somewhere. "Decorate" is outside the room page
-/// because a purchase puts the decorations' controls away, and one tap should bring them back.
+/// Each of the two buttons between the views shows only where it leads somewhere, and never both: "Done" leaves every
+/// view but the room's own page, "Decorate" leads from that page to the decorations' controls.
 void ShowWaysOn(SceneObject& page, UIPageHome& home, UIPageGameIn& menu, List<Handle<SceneObject>> controls) {
   SceneObject& hint = Box(page, "Hint", "Kit/bubble", At(Anchor::kTop, {-20, kCounterTop + 8}, {490, 96})).Object();
   Label(hint, "Text", "Tap a price to buy it", Inked(kNormal), Fill({20, 0, 20, 8}));
@@ -199,7 +208,7 @@ void ShowWaysOn(SceneObject& page, UIPageHome& home, UIPageGameIn& menu, List<Ha
     const bool decorating = std::ranges::any_of(controls, [](const auto& group) { return group->IsActive(); });
     const bool finished = home.m_complete->IsActive();
     hint.SetActive(decorating && !finished);
-    SetShown(home.m_openRoomBtn, !decorating && !finished && !menu.m_page->IsActive());
+    SetShown(home.m_openRoomBtn, home.m_page->IsActive() && !decorating && !finished && !menu.m_page->IsActive());
     SetShown(menu.m_homePageBtn, !home.m_page->IsActive());
   });
 }

@@ -12,7 +12,8 @@ class UIBottom;
 /// The strip of pages with its bar. The coin packs lie to the left of the room.
 struct RoomStrip {
   static constexpr int kRoomPage = 1;
-  static constexpr float kBarHeight = 112;
+  /// A thumb's height.
+  static constexpr float kBarHeight = 120;
 
   UIBottom& bar;
   SceneObject& roomPage;

@@ -48,11 +48,13 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   Hidden(bar.m_shopBoardCloseBtn->Object());
 }
 
-SceneObject& TabLook(SceneObject& tab, std::string name, std::string_view art, std::string text, float scale) {
+/// The open look lies on the bar's sliding marker; the closed one brings a tab of its own.
+SceneObject& TabLook(SceneObject& tab, std::string name, std::string_view art, std::string text, bool open) {
   SceneObject& look = AddRect(tab, std::move(name));
+  if (!open) Box(look, "Tab", "Kit/tab_off", Fill({10, 10, 10, 6}));
   Picture(look, "Icon", art, Centered({-80, 2}, {92, 92}));
   Label(look, "Label", std::move(text), Outlined(kLarge).Left(), Centered({100, 0}, {240, 80}));
-  look.SetLocalScale(scale);
+  look.SetLocalScale(open ? 1 : 0.8F);
   return look;
 }
 
@@ -61,8 +63,8 @@ void AddTab(UIBottom& bar, SceneObject& tabs, const std::string& name, std::stri
   auto& tab = button.Object().Add<UIBottomButton>();
   tab.m_uiItemRoot = button.Object();
   tab.m_type = type;
-  tab.m_openImg = TabLook(button.Object(), "Open", art, name, 1);
-  tab.m_closeImg = TabLook(button.Object(), "Closed", art, name, 0.8F);
+  tab.m_openImg = TabLook(button.Object(), "Open", art, name, true);
+  tab.m_closeImg = TabLook(button.Object(), "Closed", art, name, false);
   tab.m_redDot = Hidden(RedDot(AddRect(button.Object(), "Alert", Sized({280, 70}))));
   bar.m_button.emplace_back(button);
 }

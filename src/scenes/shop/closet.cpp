@@ -1,4 +1,3 @@
-#include "engine/ui/clip_rect.h"
 #include "engine/ui/layout.h"
 #include "scenes/match/upgrade_rows.h"
 #include "scenes/screens.h"
@@ -11,9 +10,10 @@ using namespace theme;
 
 namespace {
 
-/// The tabs and their panel fill a 16:9 screen, and keep that size on a wider or a taller one.
-constexpr Vec2 kBoardSize{1848, 868};
-constexpr Vec2 kTabSize{300, 96};
+/// The tabs and their panel fill the height of the screen, and the width of a 16:9 one.
+constexpr float kBoardWidth = 1848;
+/// A thumb's height, of which the tab's drawing takes the lower part.
+constexpr Vec2 kTabSize{300, Control::kMinTouchSize};
 /// How far the tabs reach down behind the panel.
 constexpr float kTabOverlap = 8;
 constexpr Insets kPanelPadding{34, 32, 34, 46};
@@ -52,11 +52,9 @@ void BuildSkinActions(UIShopSnakeSkin& closet, SceneObject& stage) {
 
 void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
   const Place left = Between(Anchor::kBottomLeft, Anchor::kTopLeft, {0, 0, -kStageWidth, 0});
-  SceneObject& stage = OfferCard(page, "Stage", Hue::Pink, left);
-  SceneObject& spotlight = AddRect(stage, "Spotlight", Fill({10, 10, 10, 20}));
-  spotlight.Add<ClipRect>();
-  Shine(spotlight, Centered({0, 50}, {900, 900}), Color::White().WithAlpha(0.6F));
-  Picture(spotlight, "Glow", "Kit/glow", Centered({0, 50}, {640, 640})).SetAlpha(0.7F);
+  // Dark, as the arena's floor is, so that every skin stands out on it, the pink ones too.
+  SceneObject& stage = Showcase(page, "Stage", left, {0, 50});
+  Picture(stage, "Glow", "Kit/glow", Centered({0, 50}, {640, 640})).SetAlpha(0.45F);
   Picture(stage, "Shadow", "Kit/shadow", Centered({0, -92}, {520, 130})).SetAlpha(0.5F);
   closet.m_snakeIdle = SkinPreview(stage, "Preview", Centered({6, 50}, {620, 290}));
   Twinkles(stage, {270, 190});
@@ -67,6 +65,19 @@ void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
   closet.m_shopSnakeSkinItem = SkinCellTemplate();
 }
 
+/// Two rows of three floors, or on a screen tall enough for them three rows of two wider ones.
+SceneObject& FloorGrid(SceneObject& page) {
+  SceneObject& grid = Grid(page, "Grid", Fill(), 3);
+  Animate(grid, [&grid](float) {
+    const Vec2 room = grid.Rect().Size();
+    const bool tall = room.y >= 3 * kFloorCellSize.y + 2 * kGap;
+    grid.Get<GridLayout>().columns = tall ? 2 : 3;
+    const float width = tall ? (room.x - kGap) / 2 : kFloorCellSize.x;
+    for (SceneObject* cell : grid.Children()) cell->Rect().SetSize({width, kFloorCellSize.y});
+  });
+  return grid;
+}
+
 }  // namespace
 
 void BuildCloset(GameUI& ui) {
@@ -75,11 +86,17 @@ void BuildCloset(GameUI& ui) {
   closet.m_backBtn = page.back;
   const IconText coins = CoinCounter(ui, page.root, CounterLayer::Panel);
   coins.text.Object().Rect().Set(Fill({80, 0, 76, 0}));
-  closet.m_shopBtn = RoundButton(coins.root, "More", "Icons/plus", Hue::Green, At(Anchor::kRight, {10, 0}, {88, 88}));
+  // The button reaches beyond its round, to take a thumb.
+  Button& more = BareButton(coins.root, "More", "", At(Anchor::kRight, {26, 0}, Vec2(Control::kMinTouchSize)));
+  Picture(Picture(more.Object(), "Round", "Kit/round_green", Sized({88, 88})).Object(), "Plus", "Icons/plus",
+          Fill(Insets::All(17)));
+  closet.m_shopBtn = more;
 
-  SceneObject& board = AddRect(page.body, "Board", Sized(kBoardSize));
-  SceneObject& tabs = Row(board, "Tabs", TopBand(0, kTabSize.y), 12);
-  SceneObject& panel = Box(board, "Panel", "Kit/panel", Fill({0, kTabSize.y - kTabOverlap, 0, 0})).Object();
+  SceneObject& board =
+      AddRect(page.body, "Board", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kBoardWidth / 2, 0)));
+  // The tabs reach up beyond their drawings, into the space below the title.
+  SceneObject& tabs = Row(board, "Tabs", TopBand(kTabHeight - kTabSize.y, kTabSize.y), 12);
+  SceneObject& panel = Box(board, "Panel", "Kit/panel", Fill({0, kTabHeight - kTabOverlap, 0, 0})).Object();
   closet.m_skin = TabbedPage(tabs, panel, "Skins");
   closet.m_cultivate = TabbedPage(tabs, panel, "Upgrades");
   closet.m_map = TabbedPage(tabs, panel, "Floors");
@@ -88,6 +105,6 @@ void BuildCloset(GameUI& ui) {
   auto& upgrades = ui.AddHost<UIPropUpgrade>();
   upgrades.m_coinTxt = coins.text;
   upgrades.m_propUpgradeItems = BuildUpgradeRows(*closet.m_cultivate.content, Fill(), closet);
-  closet.m_mapItemParent = Grid(*closet.m_map.content, "Grid", Fill(), 3);
+  closet.m_mapItemParent = FloorGrid(*closet.m_map.content);
   closet.m_mapItem = FloorCellTemplate();
 }

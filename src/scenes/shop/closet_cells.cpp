@@ -11,7 +11,6 @@ using namespace theme;
 namespace {
 
 constexpr Vec2 kSkinCell{340, 272};
-constexpr Vec2 kFloorCell{570, 332};
 constexpr float kPriceHeight = 54;
 
 /// The golden rim around the chosen card.
@@ -62,7 +61,7 @@ void BuildSkinCell(SceneObject& card) {
 void BuildSwatch(UIMapItem& cell) {
   constexpr std::pair<const char*, Vec2> kCrumbs[] = {
       {"Arena/food_1_1", {-80, 70}}, {"Arena/food_1_3", {74, -78}}, {"Arena/food_1_5", {-58, -88}}};
-  const Place place = At(Anchor::kLeft, {22, 5}, Vec2(kFloorCell.y - 54));
+  const Place place = At(Anchor::kLeft, {22, 5}, Vec2(kFloorCellSize.y - 54));
   SceneObject& swatch = Box(cell.Object(), "Swatch", "Kit/box", place, kInk).Object();
   cell.itemImage = Box(swatch, "Floor", "", Fill(Insets::All(9)));
   Box(swatch, "Rim", "Kit/frame", Fill(Insets::All(5)), kInk);
@@ -72,14 +71,14 @@ void BuildSwatch(UIMapItem& cell) {
 }
 
 void BuildFloorCell(SceneObject& card) {
-  card.Rect().Set(Sized(kFloorCell));
+  card.Rect().Set(Sized(kFloorCellSize));
   auto& cell = card.Add<UIMapItem>();
   cell.m_uiItemRoot = card;
   cell.itemBtn = card.Add<Button>();
   OfferCard(card, "Face", Hue::Blue, Fill());
   BuildSwatch(cell);
 
-  SceneObject& side = AddRect(card, "Side", Fill({kFloorCell.y - 18, 26, 24, 34}));
+  SceneObject& side = AddRect(card, "Side", Fill({kFloorCellSize.y - 18, 26, 24, 34}));
   cell.nameText = Label(side, "Name", "", Outlined(kLarge).Wrapped(), Fill({0, 0, 0, 110}));
   const Place action = BottomBand(0, 100);
   cell.usingText = Label(side, "InUse", "In use", Golden(kLarge), action);

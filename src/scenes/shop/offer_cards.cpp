@@ -1,5 +1,7 @@
 #include "scenes/shop/offer_cards.h"
 
+#include "data/item_tables.h"
+
 using namespace theme;
 
 SceneObject& OfferCard(SceneObject& parent, std::string name, Hue hue, const Place& place) {
@@ -24,11 +26,19 @@ void Twinkles(SceneObject& parent, Vec2 reach) {
 
 SmallOffer::SmallOffer(SceneObject& parent, std::string name, Hue hue, std::string_view art)
     : card(OfferCard(parent, std::move(name), hue, Sized(kSize))),
-      icon(GlowingPicture(card, art, Centered({0, 40}, {164, 164}))),
-      title(Label(card, "Name", "", Outlined(kSmall), TopBand(16, 50, 18))),
-      count(Label(card, "Count", "", Golden(kLarge).Right(), BottomBand(112, 68, 26))) {}
+      icon(GlowingPicture(card, art, Centered({0, 52}, {148, 148}))),
+      title(Label(card, "Name", "", Outlined(kSmall), TopBand(14, 50, 18))),
+      count(Label(card, "Count", "", Golden(kLarge).Right(), BottomBand(138, 64, 24))) {}
 
 std::string CoinPackArt(int index) {
   constexpr int kHeaps = 5;
   return fmt::format("Icons/coins_{}", std::min(index + 1, kHeaps));
+}
+
+CoinPackCard BuildCoinPackCard(SceneObject& parent, const IAP_DATA& pack, int index, int count) {
+  const bool best = index == count - 1;
+  const SmallOffer offer(parent, fmt::format("Pack{}", pack.ID), best ? Hue::Pink : Hue::Violet, CoinPackArt(index));
+  offer.title.SetText(pack.DESCRIPTION);
+  if (best) Wiggle(*Tag(offer.card, "Best", "BEST", At(Anchor::kLeft, {-8, 84}, {112, 50})).Object().Parent());
+  return {offer, TextButton(offer.card, "Buy", pack.PRICE_US_TEXT, Hue::Green, SmallOffer::ButtonPlace())};
 }

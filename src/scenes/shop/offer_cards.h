@@ -2,6 +2,8 @@
 
 #include "scenes/theme/theme.h"
 
+struct IAP_DATA;
+
 /// A bright card for something on sale; the result takes its contents.
 SceneObject& OfferCard(SceneObject& parent, std::string name, theme::Hue hue, const Place& place);
 
@@ -16,7 +18,8 @@ struct SmallOffer {
   static constexpr Vec2 kSize{296, 368};
 
   SmallOffer(SceneObject& parent, std::string name, theme::Hue hue, std::string_view art);
-  static Place ButtonPlace() { return theme::BottomBand(24, 92, 22); }
+  /// A thumb's height, across the bottom.
+  static Place ButtonPlace() { return theme::BottomBand(16, 120, 16); }
 
   SceneObject& card;
   Image& icon;
@@ -26,3 +29,11 @@ struct SmallOffer {
 
 /// The heap of coins that stands for the pack at that place of a list, from the smallest up.
 std::string CoinPackArt(int index);
+
+/// A store's coin pack, the `index`th of `count` from the smallest up: its name, its heap of coins and a button with
+/// its price. The largest is marked as the best buy. The shop and the room's coin page show the same cards.
+struct CoinPackCard {
+  SmallOffer offer;
+  theme::ButtonParts buy;
+};
+CoinPackCard BuildCoinPackCard(SceneObject& parent, const IAP_DATA& pack, int index, int count);

@@ -1,5 +1,6 @@
 #include "scenes/shop/pack_pages.h"
 
+#include "data/item_tables.h"
 #include "engine/core/number_text.h"
 #include "scenes/game_ui.h"
 #include "scenes/shop/offer_cards.h"
@@ -7,6 +8,7 @@
 #include "shop/packs/ui_shop_daily.h"
 #include "shop/packs/ui_shop_discount.h"
 #include "shop/packs/ui_shop_promotion.h"
+#include "state/shop/obj_shop.h"
 #include "state/shop/obj_shop_packs.h"
 
 using namespace theme;
@@ -146,7 +148,16 @@ void BuildPromotion(GameUI& ui) {
 void BuildCoinPackList(GameUI& ui, SceneObject& parent, const Place& place) {
   auto& list = ui.AddHost<UIShopDiamond>();
   list.m_uiRoot = AddRect(parent, "CoinPacks", place);
-  BuildCoinPacks<UIShopDiamondItem>(list, *list.m_uiRoot);
+  SceneObject& row = Row(*list.m_uiRoot, "Packs", Fill(), kCardGap);
+  // The list binds its cells to the record's packs in this order when it starts.
+  const auto& packs = PlayerShop().shopDiamond->shopItems;
+  for (int i = 0; i < packs.Count(); ++i) {
+    const CoinPackCard card = BuildCoinPackCard(row, DICT_IAP::Para()[packs[i]->tableId], i, packs.Count());
+    auto& cell = PackCell<UIShopDiamondItem>(card.offer);
+    cell.m_buyBtn = card.buy;
+    cell.m_buttonPriceTxt = card.buy.label;
+    list.m_items.emplace_back(cell);
+  }
 }
 
 void BuildSparePackPages(GameUI& ui) {

@@ -77,9 +77,10 @@ ButtonParts EntryButton(SceneObject& parent, std::string name, std::string_view 
 }
 
 TabParts Tab(SceneObject& parent, std::string name, std::string text, const Place& place) {
-  Button& button = BareButton(parent, std::move(name), "Kit/tab_off", place);
-  SceneObject& selected = Hidden(Box(button.Object(), "Selected", "Kit/tab_on").Object());
-  return {button, selected, Label(button.Object(), "Label", std::move(text), Outlined(kNormal), Fill({14, 6, 14, 0}))};
+  Button& button = BareButton(parent, std::move(name), "", place);
+  SceneObject& look = Box(button.Object(), "Look", "Kit/tab_off", BottomBand(0, kTabHeight)).Object();
+  SceneObject& selected = Hidden(Box(look, "Selected", "Kit/tab_on").Object());
+  return {button, selected, Label(look, "Label", std::move(text), Outlined(kNormal), Fill({14, 6, 14, 0}))};
 }
 
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place) {

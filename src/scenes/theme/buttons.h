@@ -49,7 +49,9 @@ struct TabParts {
   SceneObject& selected;
   Text& label;
 };
-TabParts Tab(SceneObject& parent, std::string name, std::string text, const Place& place = Sized({260, 96}));
+/// A tab is drawn this high along the bottom of its place, which may be taller so that a thumb finds it.
+constexpr float kTabHeight = 96;
+TabParts Tab(SceneObject& parent, std::string name, std::string text, const Place& place = Sized({260, 120}));
 
 Toggle& Switch(SceneObject& parent, std::string name, const Place& place = Sized({150, 80}));
 

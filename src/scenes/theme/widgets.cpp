@@ -7,11 +7,25 @@
 
 namespace theme {
 
-IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place) {
-  SceneObject& root = Box(parent, std::move(name), "Kit/pill", place, kSmoke).Object();
-  const float height = root.Rect().Size().y;
+namespace {
+
+/// What lies on a counter's pill, which is `height` high and as wide as `root`.
+IconText CounterParts(SceneObject& root, std::string_view art, float height) {
   Image& icon = Picture(root, "Icon", art, At(Anchor::kLeft, {-height * 0.2F, 0}, Vec2(height * 1.25F)));
   return {root, icon, Label(root, "Count", "0", Outlined(height * 0.64F), Fill({height * 1.05F, 0, height * 0.3F, 0}))};
+}
+
+}  // namespace
+
+IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place) {
+  SceneObject& root = Box(parent, std::move(name), "Kit/pill", place, kSmoke).Object();
+  return CounterParts(root, art, root.Rect().Size().y);
+}
+
+IconText TouchCounter(SceneObject& parent, std::string name, std::string_view art, const Place& place, Color tint) {
+  SceneObject& root = AddRect(parent, std::move(name), place);
+  Box(root, "Pill", "Kit/pill", Sized({root.Rect().Size().x, kCounterSize.y}), tint);
+  return CounterParts(root, art, kCounterSize.y);
 }
 
 IconText ItemCell(SceneObject& parent, std::string name, const Place& place) {

@@ -18,6 +18,10 @@ struct IconText {
 
 /// An amount on a smoky pill, with its icon over the left end.
 IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place = Sized(kCounterSize));
+/// The same for a counter that takes taps. Its root is a thumb high, as `place` must be, and the pill is drawn
+/// across its middle.
+IconText TouchCounter(SceneObject& parent, std::string name, std::string_view art, const Place& place,
+                      Color tint = kSmoke);
 /// An icon in an inset slot, with its count across the bottom.
 IconText ItemCell(SceneObject& parent, std::string name, const Place& place = Sized({170, 170}));
 /// A card with an icon, a figure and what the figure counts.

@@ -1,5 +1,6 @@
 #include "shop/closet/ui_map_item.h"
 
+#include "framework/text/count_text.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "ui/panel/row_sprites.h"
 
@@ -25,7 +26,7 @@ void UIMapItem::RefreshState() {
   const bool locked = floor.Type() == MapItemType::UNLOCK;
   SetShown(lockIcon, locked);
   SetShown(priceSection, locked);
-  watchCountText->SetText(fmt::format("×{}", floor.ItemWatchCount));
+  watchCountText->SetText(CountText(floor.ItemWatchCount));
 }
 
 void UIMapItem::OnItemClick() {

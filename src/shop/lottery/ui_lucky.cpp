@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "framework/log/debugger.h"
+#include "framework/text/count_text.h"
 #include "framework/text/time_helper.h"
 #include "home/skins/snake_idle.h"
 #include "services/analytics/analytics_sdk_manager.h"
@@ -100,7 +101,7 @@ void UILuckyItem::RefreshItem(LuckyType type, int index) {
   }
   SetShown(m_ItemImg, item != nullptr);
   SetShown(m_snakeImg, item == nullptr);
-  m_count->SetText(fmt::format("x{}", rewardCount));
+  m_count->SetText(CountText(rewardCount));
 }
 
 void UILucky::Start() {

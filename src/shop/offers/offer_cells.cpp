@@ -4,6 +4,8 @@
 #include "engine/core/number_text.h"
 #include "engine/core/random.h"
 #include "framework/game_consts.h"
+#include "framework/text/count_text.h"
+#include "framework/text/double_helper.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/store/store.h"
 #include "shop/offers/ui_shop.h"
@@ -68,12 +70,13 @@ void UIShopPropBigItem::BuyFinished() {
 }
 
 void UIShopPropItem::Refresh() const {
-  if (m_iapID != 0) m_numText->SetText(ToText(DICT_IAP::Para()[m_iapID].REWARD_ITEMS[1]));
+  // In the short form, as the room's coin page shows the same packs.
+  if (m_iapID != 0) m_numText->SetText(TL::DoubleHelper::ToString(DICT_IAP::Para()[m_iapID].REWARD_ITEMS[1]));
   if (m_itemID == 0) return;
   const SHOP_ITEMS_DATA& offer = DICT_SHOP_ITEMS::Para()[m_itemID];
   m_icon->SetSprite(ItemSprite(offer.REWARD_ITEMS[0]));
   m_nameText->SetText(offer.NAME);
-  m_numText->SetText(fmt::format("x{}", offer.REWARD_ITEMS[1]));
+  m_numText->SetText(CountText(offer.REWARD_ITEMS[1]));
   const bool hasPrice = offer.BUY_PRICE.Count() >= 2;
   if (hasPrice) m_priceText->SetText(ToText(offer.BUY_PRICE[1]));
   OfferVideo(!hasPrice);

@@ -1,5 +1,6 @@
 #include "shop/packs/ui_shop_daily.h"
 
+#include "framework/text/count_text.h"
 #include "framework/text/double_helper.h"
 #include "framework/timer/timer.h"
 #include "state/calendar.h"
@@ -54,7 +55,7 @@ void UIShopDaily::RefreshTimeUI() const {
 void UIShopDaily::ShowReward() const {
   const auto [itemId, count] = FirstOf(Daily().currentItem->rewards);
   m_rewardImg->SetSprite(ItemSprite(itemId));
-  m_rewardCountTxt->SetText("x" + TL::DoubleHelper::ToString(count));
+  m_rewardCountTxt->SetText(CountText(TL::DoubleHelper::ToString(count)));
 }
 
 void UIShopDaily::Claim() {

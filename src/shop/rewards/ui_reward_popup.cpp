@@ -2,6 +2,7 @@
 
 #include "data/item_tables.h"
 #include "framework/game_consts.h"
+#include "framework/text/count_text.h"
 #include "framework/timer/timer.h"
 #include "ui/effects/ui_flying_manager.h"
 #include "ui/panel/row_sprites.h"
@@ -22,7 +23,7 @@ struct Shown {
 
 void Fill(const Shown& shown, int itemId, int count) {
   shown.icon.SetSprite(ItemSprite(DisplayId(itemId)));
-  shown.count.SetText(fmt::format("x{}", count));
+  shown.count.SetText(CountText(count));
   const ITEMS_DATA* item = DICT_ITEMS::Para().Find(itemId);
   shown.name.SetText(item ? item->DESCRIPTION : "");
 }

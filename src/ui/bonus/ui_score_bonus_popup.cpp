@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/log/debugger.h"
+#include "framework/text/count_text.h"
 #include "framework/text/time_helper.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_score_bouns.h"
@@ -107,7 +108,7 @@ void UIScoreBonusPopup::UpdateProcess(bool glides) {
   StartUpdateTimer();
 
   const List<int>* price = Bonus().GetNextCost();
-  if (price) txtCoin->SetText(fmt::format("x{}", (*price)[1]));
+  if (price) txtCoin->SetText(CountText((*price)[1]));
   SetShown(btnADS, price);
   SetShown(btnCoin, price);
   goTopLevel->SetActive(!price);

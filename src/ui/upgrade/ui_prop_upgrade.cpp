@@ -4,6 +4,7 @@
 #include "data/progress_tables.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/slider.h"
+#include "framework/text/count_text.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/inventory/obj_bag.h"
 #include "state/inventory/track_names.h"
@@ -57,7 +58,7 @@ void UIPropUpgradeItem::ShowOffer() {
   SetShown(m_buyBtn, buyable);
   SetShown(m_coin, buyable);
   SetShown(m_ADBtn, !finished && !buyable);
-  if (buyable) m_priceTxt->SetText(fmt::format("x{}", NextPrice()));
+  if (buyable) m_priceTxt->SetText(CountText(NextPrice()));
 }
 
 void UIPropUpgradeItem::ShowLevel() {

@@ -4,6 +4,7 @@
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
 #include "framework/log/debugger.h"
+#include "framework/text/count_text.h"
 #include "framework/text/double_helper.h"
 #include "state/inventory/obj_item.h"
 #include "ui/effects/ui_flying_manager.h"
@@ -44,13 +45,13 @@ void UICommonBoxRootItem::ShowLook(bool timed) {
   SetShown(m_freeHeartImg, timed);
   SetShownIfSet(m_iconImg, !timed);
   SetShownIfSet(m_countTxt, !timed);
-  if (!timed && m_countTxt) m_countTxt->SetText("x" + TL::DoubleHelper::ToString(m_count));
+  if (!timed && m_countTxt) m_countTxt->SetText(CountText(TL::DoubleHelper::ToString(m_count)));
 }
 
 void UICommonItemCurrency::ShowLook(bool timed) {
   SetShownIfSet(m_freeHeartTimeTxt, timed);
   SetShownIfSet(m_countTxt, !timed && m_count > 0);
   if (timed || !m_countTxt) return;
-  m_countTxt->SetText("x" +
-                      (m_id == GameConsts::Energy ? HoursAndMinutes(m_count) : TL::DoubleHelper::ToString(m_count)));
+  m_countTxt->SetText(
+      CountText(m_id == GameConsts::Energy ? HoursAndMinutes(m_count) : TL::DoubleHelper::ToString(m_count)));
 }
