@@ -34,6 +34,7 @@ class AssetOperation {
 
   void WaitForCompletion() const;
   /// `callback` runs when the load completes, well or not; at once if it has.
+  /// Unreached: the game never runs this.
   void OnCompleted(std::function<void(const AssetOperation&)> callback) const;
   /// Lets go of the load. The asset itself stays good for the life of the app.
   void Release() { m_load.reset(); }
@@ -70,6 +71,7 @@ class AssetStore {
   static std::string ClipKey(std::string_view clipName);
 
   /// How many loads have been started.
+  /// Unreached: the game never runs this.
   static int LoadCount();
 
   void CompletePending();

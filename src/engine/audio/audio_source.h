@@ -25,8 +25,10 @@ class AudioSource final : public Component {
 
   /// From the start.
   void Play();
+  /// Unreached: the game never runs this.
   void Pause();
   /// Goes on from where `Pause` left it.
+  /// Unreached: the game never runs this.
   void Resume();
   void Stop();
   /// Started, and neither paused nor over.

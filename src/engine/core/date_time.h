@@ -77,6 +77,7 @@ class DateTime {
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime ToLocal() const;
+  /// Unreached: the game never runs this.
   DateTime ToUtc() const;
 
   /// Arithmetic stops at the ends of the calendar.

@@ -35,6 +35,7 @@ class Image final : public Graphic {
 
   FillMethod GetFillMethod() const { return m_fillMethod; }
   /// `reversed` fills from the right, from the top, or counter-clockwise.
+  /// Unreached: the game never runs this.
   void SetFillMethod(FillMethod method, bool reversed = false);
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? Clamp01(amount) : 0; }

@@ -21,6 +21,7 @@ class ScrollView final : public Control {
   void SetContent(SceneObject& content);
   SceneObject& Content() const { return *m_content; }
   /// The two then follow each other.
+  /// Unreached: the game never runs this.
   void SetScrollbar(Scrollbar& scrollbar);
   /// When off, it stops as soon as the finger lifts.
   void SetInertia(bool inertia) { m_inertia = inertia; }

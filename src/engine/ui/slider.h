@@ -15,6 +15,7 @@ class Slider final : public Control {
   /// `fill` is placed as it looks when full. The slider then sets its width, or the fill amount of its filled `Image`.
   void SetFill(SceneObject& fill);
   /// `handle` travels along the whole width of its parent.
+  /// Unreached: the game never runs this.
   void SetHandle(SceneObject& handle);
   void SetDraggable(bool draggable) { SetHandledKinds(draggable ? kPress | kDrag | kNoDragThreshold : 0); }
 

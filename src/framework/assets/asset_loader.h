@@ -49,6 +49,7 @@ class AssetLoader : public Tracked {
 
   void StartUnlessLoaded(StartLoad start);
   const AssetOperation& Await(StartLoad start);
+  /// Unreached: the game never runs this.
   void Request(StartLoad start, bool autoRelease, std::function<void(const AssetOperation&)> onLoaded);
 
   std::string m_key;

@@ -25,6 +25,7 @@ class ATTHelper {
   /// Reads the settings afresh. When they are missing, it logs an error and stops.
   static void Start();
   /// What the last start read.
+  /// Unreached: the game never runs this.
   static const std::optional<ATTSettings>& GetSettings();
 
   static void RegisterAttribution() {}
@@ -43,6 +44,7 @@ class ATTInit final : public Component {
 };
 
 /// The system's own alert, which this platform lacks: no handler is ever kept or called.
+/// Unreached: the game never runs this.
 class iOSNativePopup {
  public:
   static void ShowAlert(std::string_view title, std::string_view message, std::string_view button,

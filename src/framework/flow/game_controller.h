@@ -19,6 +19,7 @@ class GameController final : public TL::MonoSingleton<GameController> {
   void GamePlaying() { Enter(EGameState::GamePlaying, EEventType::Game_Playing, "游戏开始"); }
   void GameWin() { Enter(EGameState::GameWin, EEventType::Game_Win, "游戏胜利"); }
   void GameLose() { Enter(EGameState::GameLose, EEventType::Game_Lose, "游戏失败"); }
+  /// Unreached: the game never runs this.
   void ChangeState(EGameState state);
 
   /// Changes the state and raises nothing.

@@ -20,6 +20,7 @@ class AdvertisementManager : public Component {
   /// Runs `action` before it returns if a rewarded video is loaded, and otherwise never.
   static void IsHaveAD(const Action& action);
   static bool IsInterstitialdAdReady();
+  /// Unreached: the game never runs this.
   static bool IsRewardedAdReady();
   static void ShowBanner() { OnShowBannerEventHandler().Emit(); }
   static void HideBanner() { OnHideBannerEventHandler().Emit(); }
@@ -70,5 +71,6 @@ class AdvertisementManager : public Component {
   };
 
   static State& Shared();
+  /// Unreached: the game never runs this.
   static void SetGamePaused(bool paused);
 };

@@ -68,6 +68,7 @@ class GASDK final : public AnalyticsSDKBase {
 };
 
 /// Starts the `SessionService` and sends it sample events. It is not among the game's providers.
+/// Unreached: the game never runs this.
 class FlurryStart final : public AnalyticsSDKBase {
  public:
   void Init() override;

@@ -30,6 +30,7 @@ class UIShopPackList : public UIBasePanel {
   /// `packs` is null for a family that the shop does not stock. Spare cells are hidden.
   void SetUp(EEventType showEvent, const ObjShopPacks* packs);
   /// Closing the page then offers a video instead.
+  /// Unreached: the game never runs this.
   void BindClose(ADRewardType reward);
 };
 

@@ -30,4 +30,5 @@ class UIShopPackCell : public UIBaseItem {
 std::pair<int, double> FirstOf(const ItemAmounts& goods);
 
 /// "7:5:9": the time from now until `end`.
+/// Unreached: the game never runs this.
 std::string TimeLeftText(DateTime end);

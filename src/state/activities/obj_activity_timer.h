@@ -14,6 +14,7 @@ struct ObjActivityTimer : ObjBase {
   /// Starts afresh. `start` may lie in the past.
   TimerStatus InitTime(const std::string& id, DateTime start, float totalSec);
   /// The same, from the text of a date; throws when it is none.
+  /// Unreached: the game never runs this.
   void InitTime(const std::string& id, const std::string& start, float totalSec);
   /// Resumes after a load. A finished countdown announces its end again.
   TimerStatus StartTimer();

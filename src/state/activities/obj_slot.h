@@ -41,6 +41,7 @@ struct ObjSlot : ObjBase {
   float GetCDRemaining() const;
   bool IsFristSlot() const { return isFirst; }
   /// Raises `Logic_Slot_Unlock` if the machine is unlocked.
+  /// Unreached: the game never runs this.
   static void CheckUnlock();
 
   DateTime nextFreeTime;

@@ -41,6 +41,7 @@ struct ObjShopDaily : ObjShopPacks {
   ObjShopDaily() : ObjShopPacks(ShopType::Daily) {}
 
   /// Makes a random offer, if there is any, the current one and stamps the time.
+  /// Unreached: the game never runs this.
   void ResetRewards();
 
   DateTime lastRefreshTime;
@@ -63,6 +64,7 @@ struct ObjShopDiscount : ObjShopPacks {
   ObjShopDiscount() : ObjShopPacks(ShopType::Discount) {}
 
   void Init();
+  /// Unreached: the game never runs this.
   void ChangeNextItem();
 
   std::shared_ptr<ObjShopItem> currentItem;
@@ -88,6 +90,7 @@ struct ObjShopPromotion : ObjShopPacks {
   void Init();
   ObjShopItem* GetItem(int id) const;
   /// Fills the slots anew and raises `Logic_PromotionShop_RefreshFinished`.
+  /// Unreached: the game never runs this.
   void RefreshCurrentItemList();
 
   Entries<ObjShopItem> shopRegularItems;

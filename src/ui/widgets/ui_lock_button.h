@@ -22,6 +22,7 @@ class UILockButton final : public UIBaseItem {
 
   UILockButton& InitButtonID(int id);
   UILockButton& AddUnlockBtnListener(Action action);
+  /// Unreached: the game never runs this.
   UILockButton& AddLockBtnListener(LockAction action);
   UILockButton& AddListener(Action actionUnlock, LockAction actionLock) {
     return AddUnlockBtnListener(std::move(actionUnlock)).AddLockBtnListener(std::move(actionLock));
