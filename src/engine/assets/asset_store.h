@@ -37,6 +37,7 @@ class AssetOperation {
   /// Unreached: the game never runs this.
   void OnCompleted(std::function<void(const AssetOperation&)> callback) const;
   /// Lets go of the load. The asset itself stays good for the life of the app.
+  /// Unreached: the game never runs this.
   void Release() { m_load.reset(); }
 
  private:

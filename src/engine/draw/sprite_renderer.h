@@ -23,6 +23,7 @@ class SpriteRenderer final : public Renderer {
 
   /// These fill `size` in place of the sprite's own: by repeating it, or by nine-slicing it.
   void SetTiled(Vec2 size) { SetFill(Fill::Tiled, size); }
+  /// Unreached: the game never runs this.
   void SetSliced(Vec2 size) { SetFill(Fill::Sliced, size); }
   Vec2 Size() const { return LocalBounds().Size(); }
 

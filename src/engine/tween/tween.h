@@ -109,6 +109,7 @@ class Sequence final : public Tween {
     return Insert(at, NewMoment().OnComplete(owner, std::move(callback)));
   }
   template <class Owner, class Callback>
+  /// Unreached: the game never runs this.
   Sequence& AppendCallback(Owner* owner, Callback callback) {
     return InsertCallback(m_duration, owner, std::move(callback));
   }

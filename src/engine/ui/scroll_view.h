@@ -24,6 +24,7 @@ class ScrollView final : public Control {
   /// Unreached: the game never runs this.
   void SetScrollbar(Scrollbar& scrollbar);
   /// When off, it stops as soon as the finger lifts.
+  /// Unreached: the game never runs this.
   void SetInertia(bool inertia) { m_inertia = inertia; }
 
   /// 0 shows the left or the bottom end, 1 the right or the top; beyond those while it is stretched.

@@ -28,8 +28,10 @@ class Slider final : public Control {
 
   /// 0 to 1 at first.
   void SetRange(float min, float max);
+  /// Unreached: the game never runs this.
   float MinValue() const { return m_min; }
   float MaxValue() const { return m_max; }
+  /// Unreached: the game never runs this.
   void SetMinValue(float min) { SetRange(min, m_max); }
   void SetMaxValue(float max) { SetRange(m_min, max); }
 

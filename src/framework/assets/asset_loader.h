@@ -41,7 +41,9 @@ class AssetLoader : public Tracked {
     });
   }
 
+  /// Unreached: the game never runs this.
   bool IsLoad() const { return m_handle.IsValid(); }
+  /// Unreached: the game never runs this.
   void Release() { m_handle.Release(); }
 
  private:

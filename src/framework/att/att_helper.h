@@ -28,9 +28,13 @@ class ATTHelper {
   /// Unreached: the game never runs this.
   static const std::optional<ATTSettings>& GetSettings();
 
+  /// Unreached: the game never runs this.
   static void RegisterAttribution() {}
+  /// Unreached: the game never runs this.
   static void AskForPermission() {}
+  /// Unreached: the game never runs this.
   static void CheckFacebook() {}
+  /// Unreached: the game never runs this.
   static void SetFacebookState(bool /*state*/) {}
 
  private:

@@ -21,6 +21,7 @@ class AudioManager final : public Component {
   void Init(std::unique_ptr<IClipCollection> clipCollection, Setting& setting);
 
   /// The record's own settings. Call `ApplySetting` after a change.
+  /// Unreached: the game never runs this.
   Setting& Settings() const { return *m_settings; }
   void ApplySetting();
 

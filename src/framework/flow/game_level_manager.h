@@ -16,6 +16,7 @@ class GameLevelManager final : public TL::MonoSingleton<GameLevelManager> {
   void UnlockLevel();
 
   std::string GetCurLevelName() const { return m_currentLevel ? m_currentLevel->name : "无"; }
+  /// Unreached: the game never runs this.
   int GetCurLevelIdx() const { return m_currentLevel ? m_currentLevel->index : 0; }
 
  private:

@@ -89,6 +89,7 @@ class Timer final : public Tracked {
 
   float Duration(bool includeLoops = false) const;
   float ElapsedTime(bool includeLoops = false) const;
+  /// Unreached: the game never runs this.
   float RemainingTime(bool includeLoops = false) const { return Duration(includeLoops) - ElapsedTime(includeLoops); }
   /// These three are on the timer's own clock.
   double FireTime() const { return m_run.startTime + m_duration; }

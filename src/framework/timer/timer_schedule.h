@@ -45,6 +45,7 @@ class TimerSchedule {
   /// Unreached: the game never runs this.
   std::vector<Timer*> RunningWithId(TimerId id);
   /// The latest to finish comes first.
+  /// Unreached: the game never runs this.
   std::vector<Timer*> Idle() const { return {m_idle.rbegin(), m_idle.rend()}; }
 
  private:

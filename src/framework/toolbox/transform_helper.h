@@ -25,6 +25,7 @@ std::string GetPath(const SceneObject& object);
 /// Both set the layer of `root` and of all below it.
 /// Unreached: the game never runs this.
 void SetLayer(SceneObject& root, int layer);
+/// Unreached: the game never runs this.
 inline void MoveToLayer(SceneObject& root, int layer) { SetLayer(root, layer); }
 
 /// Where a world position lies on the canvases, moved by `screenOffset`; zero without a camera.

@@ -11,6 +11,7 @@ class TDSDK final : public AnalyticsSDKBase {
   std::string GetAdId() override;
 
   /// The account that was set, or else the device's id.
+  /// Unreached: the game never runs this.
   const std::string& AccountID() const { return m_accountID; }
 
  private:

@@ -32,7 +32,9 @@ struct ObjActivityTimer : ObjBase {
   bool IsBeforeSave() const { return SecondsByClock() > m_remainder; }
   bool IsAfterEnd() const { return DateTime::Now() > m_endTime; }
   float GetRemainderTime() const { return m_remainder; }
+  /// Unreached: the game never runs this.
   float GetTotalTime() const { return m_during; }
+  /// Unreached: the game never runs this.
   float GetProcess() const { return m_remainder / m_during; }
 
   /// `updateFunc` hears the seconds left after every tick but the last. Screens pass `WhileAlive(this, ...)`.

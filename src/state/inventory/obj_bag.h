@@ -52,7 +52,9 @@ struct ObjBag : ObjBase {
   /// Unreached: the game never runs this.
   ObjItem* GetItemFromStorage(int id) const;
 
+  /// Unreached: the game never runs this.
   static bool IsGetHighestOrder(int itemId) { return itemId >= 1000 && itemId < 2000; }
+  /// Unreached: the game never runs this.
   static bool IsGetLowestMapProp(int itemId) { return itemId >= 2000 && itemId < 4000; }
 
   Entries<ObjItem> items;

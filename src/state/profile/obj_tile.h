@@ -12,6 +12,7 @@ struct ObjTile : ObjBase {
   /// Moves on to the next kind of chest, if there is one, and returns it.
   /// Unreached: the game never runs this.
   int GetNewChestId();
+  /// Unreached: the game never runs this.
   bool IsProgressMax() const { return m_chestProgress >= m_chestProgressMax; }
 
   int m_currentChapter = GameConsts::FirstChapter;

@@ -86,6 +86,7 @@ struct ObjShopSnakeSkin : ObjBase {
   /// These three throw for an id that is no floor.
   int ChangeWatchCount(int id) { return mapItemDict[id].MapItemSubCount(); }
   void SetItemTypeObj(int id, MapItemType type) { mapItemDict[id].SetItemType(type); }
+  /// Unreached: the game never runs this.
   void SetItemWatchCount(int id, int watchCount) { mapItemDict[id].ItemWatchCount = watchCount; }
   void SetSelectMap(int id) { selectMapItemID = id; }
   /// The same, with the id that `evt` carries.

@@ -27,6 +27,7 @@ class UILockButton final : public UIBaseItem {
   UILockButton& AddListener(Action actionUnlock, LockAction actionLock) {
     return AddUnlockBtnListener(std::move(actionUnlock)).AddLockBtnListener(std::move(actionLock));
   }
+  /// Unreached: the game never runs this.
   UILockButton& CleanListener() { return AddListener({}, {}); }
   void RefreshUnlock();
 
