@@ -11,6 +11,7 @@ struct ObjShopPacks : ObjBase {
   void Init();
   /// Finds or appends the offer, and starts it.
   ObjShopItem& CreateItem(int id);
+  /// Unreached: the game never runs this.
   ObjShopItem* GetItem(int id) const;
 
   Entries<ObjShopItem> shopItems;
@@ -63,6 +64,7 @@ struct ObjShopCoin : ObjShopPacks {
 struct ObjShopDiscount : ObjShopPacks {
   ObjShopDiscount() : ObjShopPacks(ShopType::Discount) {}
 
+  /// Unreached: the game never runs this.
   void Init();
   /// Unreached: the game never runs this.
   void ChangeNextItem();
@@ -87,7 +89,9 @@ struct ObjShopPromotion : ObjShopPacks {
 
   ObjShopPromotion() : ObjShopPacks(ShopType::Promotion) {}
 
+  /// Unreached: the game never runs this.
   void Init();
+  /// Unreached: the game never runs this.
   ObjShopItem* GetItem(int id) const;
   /// Fills the slots anew and raises `Logic_PromotionShop_RefreshFinished`.
   /// Unreached: the game never runs this.
