@@ -9,12 +9,14 @@ void BuildRewardPopup(GameUI& ui);
 void BuildSignIn(GameUI& ui);
 void BuildOnlineChest(GameUI& ui);
 void BuildNewcomerPack(GameUI& ui);
+/// Unreached: the game never runs this.
 /// Not in the game's own scene: it waits for chapters that never come.
 void BuildNoviceRewards(GameUI& ui);
 
 // lottery/
 void BuildLuckySpin(GameUI& ui);
 void BuildSlots(GameUI& ui);
+/// Unreached: the game never runs this.
 /// Not in the game's own scene: its prize goes to a bag that the player cannot open. It comes with its reward popup.
 void BuildItemLottery(GameUI& ui);
 

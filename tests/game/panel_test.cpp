@@ -1,6 +1,7 @@
 #include "game/extra_screen_test.h"
 #include "scenes/theme/theme.h"
 #include "ui/bonus/ui_score_bonus_popup.h"
+#include "ui/unplaced/ui_score_bouns.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -18,7 +18,7 @@
 #include "state/obj_player.h"
 #include "state/profile/obj_tile.h"
 #include "support/game_test.h"
-#include "ui/effects/ui_flying_objects.h"
+#include "ui/unplaced/ui_flying_objects.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "state/obj_player.h"
 #include "state/profile/obj_tile.h"
 #include "support/engine_test.h"
-#include "ui/layout/layout_fitters.h"
-#include "ui/screen/base_view.h"
-#include "ui/screen/overlay_camera_setter.h"
+#include "ui/unplaced/base_view.h"
+#include "ui/unplaced/layout_fitters.h"
+#include "ui/unplaced/overlay_camera_setter.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "state/profile/obj_tile.h"
 #include "support/game_test.h"
 #include "ui/panel/row_sprites.h"
-#include "ui/rewards/ui_general_reward.h"
+#include "ui/unplaced/ui_general_reward.h"
 
 namespace {
 

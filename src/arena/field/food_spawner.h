@@ -36,8 +36,10 @@ class FoodSpawner final : public TL::MonoSingleton<FoodSpawner> {
   void AteProp(int pointIndex) { m_props.Release(pointIndex); }
   void AteCoinProp(int pointIndex, bool isSnakeDrop);
 
+  /// Unreached: the game never runs this.
   int PropCount() const { return m_props.Count(); }
   /// Without those that dead snakes dropped.
+  /// Unreached: the game never runs this.
   int CoinPropCount() const { return m_coins.Count(); }
 
   /// The `FOOD_TYPE` row of the latest food.

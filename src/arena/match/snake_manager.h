@@ -55,6 +55,7 @@ class SnakeManager final : public TL::MonoSingleton<SnakeManager> {
   // Teams
 
   void SetPlayerTeam(TeamRankType team);
+  /// Unreached: the game never runs this.
   static int GetTeamSnakeSkin(TeamRankType teamRankType);
   void AddTeamRankName(TeamRankType type, std::string name) {
     m_teamNameDic.FindOrAdd(type).push_back(std::move(name));

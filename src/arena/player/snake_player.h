@@ -27,6 +27,7 @@ class SnakePlayer final : public SnakeBase {
   void SetSnakePlayerSkin();
   /// The same, after ending a rental whose time is up.
   void ResetSkinID();
+  /// Unreached: the game never runs this.
   void ResetToInitSkin() { m_skinID = m_originSkinID = m_initSkinID; }
 
   /// How many of an item it has picked up in this match.

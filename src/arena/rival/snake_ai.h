@@ -28,6 +28,7 @@ class SnakeAI final : public SnakeBase {
   void ShakeRight() { AimAt(m_shakeRightAngle); }
 
   SnakeAIState State() const { return m_snakeAIState; }
+  /// Unreached: the game never runs this.
   int DodgesLeft() const { return m_avoidCount; }
 
   LayerMask m_foodLayerMask = 0;

@@ -69,7 +69,9 @@ class SnakeBase : public Component {
   void ShowFoodArea(bool flag);
 
   void SetFoodScore(int score) { m_foodScore = score; }
+  /// Unreached: the game never runs this.
   int GetFoodScore() const { return m_foodScore; }
+  /// Unreached: the game never runs this.
   int GetAteFoodScoreSum() const { return m_ateFoodScoreSum; }
   void ResetAteFoodScoreSum() { m_ateFoodScoreSum = 0; }
 
@@ -78,6 +80,7 @@ class SnakeBase : public Component {
   virtual void PropEffect(int propID);
   virtual void ResetProp();
   void CheckPropDuration();
+  /// Unreached: the game never runs this.
   bool HasBoost(int propID) const { return m_boosts.IsActive(propID); }
 
   // Death and return

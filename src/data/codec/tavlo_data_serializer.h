@@ -27,6 +27,7 @@ class TavloDataSerializer {
 
   /// The canonical form: every number, zeros too; lists unpacked; texts only where the row has them.
   template <class Record>
+  /// Unreached: the game never runs this.
   static std::string Serialize(const Table<Record>& table) {
     WireWriter file;
     for (const int id : table.Keys()) {
@@ -47,6 +48,7 @@ class TavloDataSerializer {
   static Entry ReadEntry(std::string_view message);
   /// Fills the columns, and returns the texts that were given as "".
   static ColumnSet ReadRecord(const Entry& entry, std::span<const Column> columns);
+  /// Unreached: the game never runs this.
   static void WriteEntry(WireWriter& file, int id, std::span<const Column> columns, ColumnSet blankTexts);
   [[noreturn]] static void ThrowRepeatedId(int id);
 };

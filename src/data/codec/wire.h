@@ -42,6 +42,7 @@ class WireReader {
 };
 
 /// Builds one Protocol Buffers message, field by field.
+/// Unreached: the game never runs this.
 class WireWriter {
  public:
   void Write(int number, int value);

@@ -20,7 +20,9 @@ class Settings {
   /// The setting, or null.
   static const std::string* Find(const std::string& name);
   /// Changes a setting for this run only.
+  /// Unreached: the game never runs this.
   static void Set(const std::string& name, std::string value);
+  /// Unreached: the game never runs this.
   static void Remove(const std::string& name);
 
   Settings();

@@ -20,6 +20,7 @@ class Time {
   static double RealTime() { return Get().m_realTime; }
   static float RealDeltaTime() { return Get().m_realDelta; }
 
+  /// Unreached: the game never runs this.
   static float Scale() { return Get().m_scale; }
   static void SetScale(float scale) { Get().m_scale = scale; }
   static int64_t FrameCount() { return Get().m_frameCount; }

@@ -34,8 +34,10 @@ class AssetOperation {
 
   void WaitForCompletion() const;
   /// `callback` runs when the load completes, well or not; at once if it has.
+  /// Unreached: the game never runs this.
   void OnCompleted(std::function<void(const AssetOperation&)> callback) const;
   /// Lets go of the load. The asset itself stays good for the life of the app.
+  /// Unreached: the game never runs this.
   void Release() { m_load.reset(); }
 
  private:
@@ -70,6 +72,7 @@ class AssetStore {
   static std::string ClipKey(std::string_view clipName);
 
   /// How many loads have been started.
+  /// Unreached: the game never runs this.
   static int LoadCount();
 
   void CompletePending();

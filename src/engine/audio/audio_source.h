@@ -14,19 +14,24 @@ class AudioSource final : public Component {
   const AudioClip* Clip() const { return m_clip; }
   /// Stops the clip that was playing.
   void SetClip(const AudioClip* clip);
+  /// Unreached: the game never runs this.
   bool Loops() const { return m_loop; }
   /// Counts from the next `Play`.
   void SetLoop(bool loop) { m_loop = loop; }
+  /// Unreached: the game never runs this.
   float Volume() const { return m_volume; }
   /// From 0 to 1.
   void SetVolume(float volume);
+  /// Unreached: the game never runs this.
   bool IsMuted() const { return m_muted; }
   void SetMuted(bool muted);
 
   /// From the start.
   void Play();
+  /// Unreached: the game never runs this.
   void Pause();
   /// Goes on from where `Pause` left it.
+  /// Unreached: the game never runs this.
   void Resume();
   void Stop();
   /// Started, and neither paused nor over.

@@ -28,8 +28,11 @@ struct TimeSpan {
   int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
   int Milliseconds() const { return static_cast<int>(ticks % kTicksPerSecond / 10'000); }
 
+  /// Unreached: the game never runs this.
   double TotalDays() const { return static_cast<double>(ticks) / kTicksPerDay; }
+  /// Unreached: the game never runs this.
   double TotalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
+  /// Unreached: the game never runs this.
   double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
 
@@ -77,6 +80,7 @@ class DateTime {
   DateTime Date() const { return *this - TimeOfDay(); }
 
   DateTime ToLocal() const;
+  /// Unreached: the game never runs this.
   DateTime ToUtc() const;
 
   /// Arithmetic stops at the ends of the calendar.

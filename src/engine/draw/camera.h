@@ -46,18 +46,21 @@ class Camera final : public Component {
 
   /// An overlay camera clears nothing, and draws only as part of the camera that it was added to.
   bool IsOverlay() const { return m_isOverlay; }
+  /// Unreached: the game never runs this.
   void AddOverlay(Camera& overlay);
   const List<Handle<Camera>>& Overlays() const { return m_overlays; }
 
   /// What an effect works on: this camera's picture with its overlays, or the finished screen with its canvases.
   enum class EffectScope { Camera, Screen };
   /// An empty `effect` ends it, which an effect may do itself.
+  /// Unreached: the game never runs this.
   void SetEffect(Effect effect, EffectScope scope = EffectScope::Camera);
 
   /// Viewport points run from (0, 0) at the lower left of the view to (1, 1); screen points are those of `Screen`.
   Vec2 WorldToViewport(Vec2 point) const;
   Vec2 ViewportToWorld(Vec2 point) const { return ViewBounds().At(point); }
   Vec2 WorldToScreen(Vec2 point) const;
+  /// Unreached: the game never runs this.
   Vec2 ScreenToWorld(Vec2 point) const;
 
   void OnEnable() override;

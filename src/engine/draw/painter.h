@@ -29,6 +29,7 @@ class Painter {
   /// Hands the frame to the device.
   void Submit();
   int DrawCalls() const { return static_cast<int>(m_batches.size()); }
+  /// Unreached: the game never runs this.
   int TriangleCount() const { return static_cast<int>(m_indices.size() / 3); }
 
   // Shapes

@@ -50,6 +50,7 @@ struct ParticleStyle {
 };
 
 /// Bursts and streams of tinted sprites. They are only seen, so they never change how a seed plays.
+/// Unreached: the game never runs this.
 class ParticleEmitter final : public Renderer {
  public:
   explicit ParticleEmitter(ParticleStyle style, int sortingOrder = 0);

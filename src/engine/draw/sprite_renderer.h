@@ -18,10 +18,12 @@ class SpriteRenderer final : public Renderer {
   void SetColor(const Color& color) { m_color = color; }
   void SetAlpha(float alpha) { m_color.a = alpha; }
   void SetBlend(Blend blend) { m_blend = blend; }
+  /// Unreached: the game never runs this.
   void SetFlip(bool horizontally, bool vertically);
 
   /// These fill `size` in place of the sprite's own: by repeating it, or by nine-slicing it.
   void SetTiled(Vec2 size) { SetFill(Fill::Tiled, size); }
+  /// Unreached: the game never runs this.
   void SetSliced(Vec2 size) { SetFill(Fill::Sliced, size); }
   Vec2 Size() const { return LocalBounds().Size(); }
 
@@ -39,5 +41,7 @@ class SpriteRenderer final : public Renderer {
   Blend m_blend = Blend::Normal;
 };
 
+/// Unreached: the game never runs this.
 Tween& TweenColor(SpriteRenderer& renderer, const Color& to, float duration);
+/// Unreached: the game never runs this.
 Tween& TweenAlpha(SpriteRenderer& renderer, float to, float duration);

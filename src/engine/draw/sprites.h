@@ -13,6 +13,7 @@ class Sprites {
  public:
   /// The sprite, or null; the first request for a missing one logs an error.
   static const Sprite* Find(std::string_view atlas, std::string_view name);
+  /// Unreached: the game never runs this.
   static bool Exists(std::string_view atlas, std::string_view name);
 
  private:

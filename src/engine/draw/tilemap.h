@@ -15,6 +15,7 @@ class Tilemap final : public Renderer {
   int Columns() const { return m_columns; }
   int Rows() const { return m_tiles.Count() / m_columns; }
   const Sprite* Tile(int column, int row) const { return m_tiles[IndexOf(column, row)]; }
+  /// Unreached: the game never runs this.
   void SetTile(int column, int row, const Sprite* tile) { m_tiles[IndexOf(column, row)] = tile; }
   /// Every cell that holds `from` gets `to`.
   void SwapTile(const Sprite* from, const Sprite* to) { std::ranges::replace(m_tiles, from, to); }

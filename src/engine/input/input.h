@@ -55,14 +55,20 @@ class Input {
 
   static bool IsKeyDown(Key key) { return Seen(Get().StateOf(key).held); }
   static bool KeyWentDown(Key key) { return Seen(Get().StateOf(key).wentDown); }
+  /// Unreached: the game never runs this.
   static bool KeyWentUp(Key key) { return Seen(Get().StateOf(key).wentUp); }
 
   /// The primary pointer is the finger that touched down while no other was the primary one.
+  /// Unreached: the game never runs this.
   static Vec2 PointerPosition() { return Get().m_pointerPosition; }
+  /// Unreached: the game never runs this.
   static bool IsPointerDown() { return Seen(Get().m_pointer.held); }
+  /// Unreached: the game never runs this.
   static bool PointerWentDown() { return Seen(Get().m_pointer.wentDown); }
+  /// Unreached: the game never runs this.
   static bool PointerWentUp() { return Seen(Get().m_pointer.wentUp); }
   /// Those that are down, oldest first.
+  /// Unreached: the game never runs this.
   static std::span<const Finger> Fingers() { return Get().m_fingers; }
 
   // For the engine

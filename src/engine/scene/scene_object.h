@@ -177,7 +177,9 @@ class SceneObject final : public Tracked {
   void SetPosition(Vec2 position) { SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position); }
   Vec2 Facing() const { return m_parent ? Rotated(m_facing, m_parent->Facing()) : m_facing; }
   void SetFacing(Vec2 unit);
+  /// Unreached: the game never runs this.
   float Rotation() const { return Heading(Facing()); }
+  /// Unreached: the game never runs this.
   void SetRotation(float degrees) { SetFacing(Direction(degrees)); }
   /// The product of the scales from the root down.
   Vec2 WorldScale() const { return m_parent ? m_scale * m_parent->WorldScale() : m_scale; }

@@ -28,6 +28,7 @@ class TextLayout {
 
   /// The font size after shrinking.
   float FittedSize() const;
+  /// Unreached: the game never runs this.
   int LineCount() const;
   /// What the lines cover, in the units of the box.
   Bounds TextBounds() const;
@@ -38,6 +39,7 @@ class TextLayout {
   /// character gives the end.
   Vec2 CaretPosition(int index) const;
   /// The index whose caret is nearest to `point`.
+  /// Unreached: the game never runs this.
   int CaretIndexAt(Vec2 point) const;
 
   /// `tint` multiplies every colour, the outline's too.

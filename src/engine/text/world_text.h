@@ -22,6 +22,7 @@ class WorldText final : public Renderer {
 
   /// The colour of the letters. Its opacity counts for their outline too.
   Color GetColor() const { return Style().color.WithAlpha(m_alpha); }
+  /// Unreached: the game never runs this.
   void SetColor(const Color& color);
   void SetAlpha(float alpha) { m_alpha = alpha; }
 
@@ -34,5 +35,6 @@ class WorldText final : public Renderer {
   float m_alpha = 1;
 };
 
+/// Unreached: the game never runs this.
 Tween& TweenColor(WorldText& text, const Color& to, float duration);
 Tween& TweenAlpha(WorldText& text, float to, float duration);

@@ -22,6 +22,7 @@ class Animator : public Component {
 
   /// Throws when there is no state of that name.
   void Play(std::string_view name, float normalizedTime = 0);
+  /// Unreached: the game never runs this.
   bool IsInState(std::string_view name) const { return !m_states.empty() && m_states[m_current].name == name; }
   /// Lengths played of the current state; it goes on past 1.
   float NormalizedTime() const { return m_normalizedTime; }

@@ -29,8 +29,10 @@ class Tween : public Tracked {
 
   /// `Ease::OutQuad` unless set.
   Tween& SetEase(Ease ease);
+  /// Unreached: the game never runs this.
   Tween& SetDelay(float seconds);
   /// -1 loops for ever.
+  /// Unreached: the game never runs this.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetId(std::string id);
 
@@ -107,6 +109,7 @@ class Sequence final : public Tween {
     return Insert(at, NewMoment().OnComplete(owner, std::move(callback)));
   }
   template <class Owner, class Callback>
+  /// Unreached: the game never runs this.
   Sequence& AppendCallback(Owner* owner, Callback callback) {
     return InsertCallback(m_duration, owner, std::move(callback));
   }
@@ -121,6 +124,7 @@ class Sequence final : public Tween {
   void Rewind() override;
   void Reset() override;
   void ResetSteps();
+  /// Unreached: the game never runs this.
   Tween& NewMoment();
 
   /// By time, so that a long frame or `Complete` plays them in their order.

@@ -22,6 +22,7 @@ Tween& TweenProperty(SceneObject& target, Value to, float duration, Get get, Set
 
 Tween& TweenFloat(SceneObject& target, float from, float to, float duration, std::function<void(float)> set);
 /// Changes nothing; for its callbacks.
+/// Unreached: the game never runs this.
 Tween& TweenWait(SceneObject& target, float duration);
 
 Tween& TweenPosition(SceneObject& target, Vec2 to, float duration);
@@ -43,6 +44,7 @@ inline Tween& TweenScale(SceneObject& target, float to, float duration) {
 }
 
 /// To a local angle, the shorter way round.
+/// Unreached: the game never runs this.
 Tween& TweenRotation(SceneObject& target, float degrees, float duration);
 /// By any angle, past 360 degrees too.
 Tween& TweenRotationBy(SceneObject& target, float degrees, float duration);
@@ -50,7 +52,9 @@ Tween& TweenRotationBy(SceneObject& target, float degrees, float duration);
 /// Each returns how many tweens it ended. A tween inside a sequence is reached only through the sequence.
 int KillTweens(std::string_view id);
 int KillTweens(const SceneObject& target);
+/// Unreached: the game never runs this.
 int KillTweensWithin(const SceneObject& root);
 int KillTweensWithin(std::span<const SceneObject* const> roots);
+/// Unreached: the game never runs this.
 int CompleteTweens(std::string_view id);
 int CompleteTweens(const SceneObject& target);

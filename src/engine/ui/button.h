@@ -13,6 +13,7 @@ class Button : public Control {
   Signal<> onPress;
   Signal<> onRelease;
 
+  /// Unreached: the game never runs this.
   bool IsPressed() const { return m_pressed; }
   /// Switch it off for a button that covers the screen.
   void SetDips(bool dips) { m_dips = dips; }

@@ -21,6 +21,7 @@ class EventSystem {
   /// The first of those, or null.
   static SceneObject* Raycast(Vec2 point);
   static bool IsOverUi(Vec2 point) { return Raycast(point) != nullptr; }
+  /// Unreached: the game never runs this.
   static bool IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }
   /// The control that a tap there would reach, whether or not it responds; or null.
   static Control* ControlAt(Vec2 point);

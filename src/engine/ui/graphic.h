@@ -29,6 +29,7 @@ class Graphic : public Component {
   void SetRaycastTarget(bool target) { m_raycastTarget = target; }
   /// How far beyond its rectangle it is hit.
   float HitPadding() const { return m_hitPadding; }
+  /// Unreached: the game never runs this.
   void SetHitPadding(float padding) { m_hitPadding = padding; }
 
   /// Drawn without hue. Everything below a control that is not interactable is, whatever this says.

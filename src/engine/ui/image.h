@@ -35,7 +35,9 @@ class Image final : public Graphic {
 
   FillMethod GetFillMethod() const { return m_fillMethod; }
   /// `reversed` fills from the right, from the top, or counter-clockwise.
+  /// Unreached: the game never runs this.
   void SetFillMethod(FillMethod method, bool reversed = false);
+  /// Unreached: the game never runs this.
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? Clamp01(amount) : 0; }
 
@@ -59,6 +61,7 @@ class RawImage final : public Graphic {
  public:
   explicit RawImage(std::shared_ptr<RenderTexture> texture = nullptr) : m_texture(std::move(texture)) {}
 
+  /// Unreached: the game never runs this.
   const std::shared_ptr<RenderTexture>& GetTexture() const { return m_texture; }
   void SetTexture(std::shared_ptr<RenderTexture> texture) { m_texture = std::move(texture); }
 

@@ -19,6 +19,7 @@ class InputField : public Control {
 
   /// `label` shows the text and gets a caret; `placeholder` is active while the field is empty and not being edited.
   void SetLabel(Text& label);
+  /// Unreached: the game never runs this.
   void SetPlaceholder(SceneObject& placeholder);
   /// In characters; 0 is no limit.
   void SetCharacterLimit(int limit) { m_characterLimit = limit; }

@@ -14,6 +14,7 @@ class Joystick final : public Control {
 
   /// `base` is a child, placed at home; `knob` is centred in `base` and travels to its rim.
   void SetParts(SceneObject& base, SceneObject& knob);
+  /// Unreached: the game never runs this.
   void SetRestingAlpha(float alpha);
 
   /// Up to length 1 at the rim; zero when released or barely moved.

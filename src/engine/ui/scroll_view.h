@@ -21,8 +21,10 @@ class ScrollView final : public Control {
   void SetContent(SceneObject& content);
   SceneObject& Content() const { return *m_content; }
   /// The two then follow each other.
+  /// Unreached: the game never runs this.
   void SetScrollbar(Scrollbar& scrollbar);
   /// When off, it stops as soon as the finger lifts.
+  /// Unreached: the game never runs this.
   void SetInertia(bool inertia) { m_inertia = inertia; }
 
   /// 0 shows the left or the bottom end, 1 the right or the top; beyond those while it is stretched.

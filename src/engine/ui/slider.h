@@ -15,6 +15,7 @@ class Slider final : public Control {
   /// `fill` is placed as it looks when full. The slider then sets its width, or the fill amount of its filled `Image`.
   void SetFill(SceneObject& fill);
   /// `handle` travels along the whole width of its parent.
+  /// Unreached: the game never runs this.
   void SetHandle(SceneObject& handle);
   void SetDraggable(bool draggable) { SetHandledKinds(draggable ? kPress | kDrag | kNoDragThreshold : 0); }
 
@@ -27,8 +28,10 @@ class Slider final : public Control {
 
   /// 0 to 1 at first.
   void SetRange(float min, float max);
+  /// Unreached: the game never runs this.
   float MinValue() const { return m_min; }
   float MaxValue() const { return m_max; }
+  /// Unreached: the game never runs this.
   void SetMinValue(float min) { SetRange(min, m_max); }
   void SetMaxValue(float max) { SetRange(m_min, max); }
 

@@ -10,6 +10,7 @@ class Toggle final : public Button {
   /// Also when set from code.
   Signal<bool> onValueChanged;
 
+  /// Unreached: the game never runs this.
   bool IsOn() const { return m_on; }
   void SetOn(bool on);
   void SetOnWithoutNotify(bool on);

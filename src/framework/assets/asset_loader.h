@@ -41,7 +41,9 @@ class AssetLoader : public Tracked {
     });
   }
 
+  /// Unreached: the game never runs this.
   bool IsLoad() const { return m_handle.IsValid(); }
+  /// Unreached: the game never runs this.
   void Release() { m_handle.Release(); }
 
  private:
@@ -49,6 +51,7 @@ class AssetLoader : public Tracked {
 
   void StartUnlessLoaded(StartLoad start);
   const AssetOperation& Await(StartLoad start);
+  /// Unreached: the game never runs this.
   void Request(StartLoad start, bool autoRelease, std::function<void(const AssetOperation&)> onLoaded);
 
   std::string m_key;

@@ -25,11 +25,16 @@ class ATTHelper {
   /// Reads the settings afresh. When they are missing, it logs an error and stops.
   static void Start();
   /// What the last start read.
+  /// Unreached: the game never runs this.
   static const std::optional<ATTSettings>& GetSettings();
 
+  /// Unreached: the game never runs this.
   static void RegisterAttribution() {}
+  /// Unreached: the game never runs this.
   static void AskForPermission() {}
+  /// Unreached: the game never runs this.
   static void CheckFacebook() {}
+  /// Unreached: the game never runs this.
   static void SetFacebookState(bool /*state*/) {}
 
  private:
@@ -43,6 +48,7 @@ class ATTInit final : public Component {
 };
 
 /// The system's own alert, which this platform lacks: no handler is ever kept or called.
+/// Unreached: the game never runs this.
 class iOSNativePopup {
  public:
   static void ShowAlert(std::string_view title, std::string_view message, std::string_view button,

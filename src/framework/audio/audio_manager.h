@@ -21,6 +21,7 @@ class AudioManager final : public Component {
   void Init(std::unique_ptr<IClipCollection> clipCollection, Setting& setting);
 
   /// The record's own settings. Call `ApplySetting` after a change.
+  /// Unreached: the game never runs this.
   Setting& Settings() const { return *m_settings; }
   void ApplySetting();
 
@@ -28,12 +29,16 @@ class AudioManager final : public Component {
   void PlayEffect(std::string_view name);
   void PlayEffect(const AudioClip& clip);
   /// `complete` is called after the first time through; the track loops on.
+  /// Unreached: the game never runs this.
   void PlayBackground(std::string_view name, Action complete = {});
   void PlayBackground(const AudioClip& clip, Action complete = {});
+  /// Unreached: the game never runs this.
   void PauseBackground();
+  /// Unreached: the game never runs this.
   void ResumeBackground();
 
   /// In seconds; 0 for an unknown name.
+  /// Unreached: the game never runs this.
   float GetClipLength(std::string_view name) const;
 
  private:

@@ -35,6 +35,7 @@ class LabelClipCollection final : public NamedClips {
 };
 
 /// Every clip of the built content, taken without the asset store.
+/// Unreached: the game never runs this.
 class ResourceClipCollection final : public NamedClips {
  public:
   ResourceClipCollection();

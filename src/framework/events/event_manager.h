@@ -46,6 +46,7 @@ class EventManager final : public TL::MonoSingleton<EventManager> {
   /// False for an empty handle. A handle added twice is called twice.
   bool AddListener(EventKey key, EventHandle handle);
   /// The same, for as long as `owner` exists.
+  /// Unreached: the game never runs this.
   bool AddListener(EventKey key, EventHandle handle, Handle<SceneObject> owner);
   /// Removes the first equal handle. False only when the key never had a listener.
   bool DetachListener(EventKey key, const EventHandle& handle);
@@ -53,7 +54,9 @@ class EventManager final : public TL::MonoSingleton<EventManager> {
   /// False when the key never had a listener. A listener's error is logged, and the others still run.
   bool TriggerEvent(const IEvent& event);
   /// Delivers a copy in the bus's next update.
+  /// Unreached: the game never runs this.
   bool QueueEvent(const IEvent& event);
+  /// Unreached: the game never runs this.
   Task WaitEvent(std::shared_ptr<EventWaiter> waiter);
 
   void Update() override;

@@ -34,6 +34,7 @@ class IEvent {
   }
 
   bool HasParam1() const { return GetParam(1).value != nullptr; }
+  /// Unreached: the game never runs this.
   bool HasParam2() const { return GetParam(2).value != nullptr; }
 
   /// A copy that outlives the delivery.

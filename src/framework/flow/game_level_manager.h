@@ -12,9 +12,11 @@ class GameLevelManager final : public TL::MonoSingleton<GameLevelManager> {
   /// Returns at once; the switch takes a few frames. A request during a switch is logged and ignored.
   void LoadLevel(int id);
   /// Passes the current level and loads whichever is current then.
+  /// Unreached: the game never runs this.
   void UnlockLevel();
 
   std::string GetCurLevelName() const { return m_currentLevel ? m_currentLevel->name : "无"; }
+  /// Unreached: the game never runs this.
   int GetCurLevelIdx() const { return m_currentLevel ? m_currentLevel->index : 0; }
 
  private:

@@ -5,6 +5,7 @@
 
 /// Turns the primary pointer into a virtual stick: a press centre, and a drag direction of limited length.
 /// Positions are screen points. A press that begins on the interface is not its own.
+/// Unreached: the game never runs this.
 class InputTouch final : public TL::MonoSingleton<InputTouch> {
  public:
   /// A shorter drag has no direction.

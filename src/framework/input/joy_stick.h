@@ -6,6 +6,7 @@
 class InputTouch;
 
 /// Shows the stick of `InputTouch` as a base and a knob. Both are anchored at the centre of the canvas.
+/// Unreached: the game never runs this.
 class JoyStick final : public Component {
  public:
   enum class JoyType { Follow, Fixed };

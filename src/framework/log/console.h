@@ -27,9 +27,13 @@ class CmdLogger {
   static void Log(std::string_view text, LogKind kind) {
     HandOver(kind == LogKind::Exception ? LogKind::Error : kind, text);
   }
+  /// Unreached: the game never runs this.
   static void CmdLog(std::string_view text) { HandOver(LogKind::Info, text); }
+  /// Unreached: the game never runs this.
   static void CmdWarning(std::string_view text) { HandOver(LogKind::Warning, text); }
+  /// Unreached: the game never runs this.
   static void CmdError(std::string_view text) { HandOver(LogKind::Error, text); }
+  /// Unreached: the game never runs this.
   static void CmdException(const std::exception& error) { HandOver(LogKind::Exception, Describe(error)); }
 
   /// Gives the console every line that is waiting.

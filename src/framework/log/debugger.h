@@ -32,13 +32,18 @@ class Debugger {
   static void LogError(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogKind::Error, format, fmt::make_format_args(args...));
   }
+  /// Unreached: the game never runs this.
   static void LogException(const std::exception& error);
+  /// Unreached: the game never runs this.
   static void LogWithTime(std::string_view text, LogKind kind);
 
+  /// Unreached: the game never runs this.
   static void Start();
   /// Stops copying the engine log and closes the file.
+  /// Unreached: the game never runs this.
   static void ShutDown();
   /// Appends the last lines, oldest first.
+  /// Unreached: the game never runs this.
   static void GetHistory(std::string& text);
 
   /// The app's debugger, for its switches.

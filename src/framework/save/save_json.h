@@ -50,6 +50,7 @@ namespace TL::FileHelper {
 
 /// A copy of all that `object` saves, sharing nothing with it.
 template <class T>
+/// Unreached: the game never runs this.
 T DeepCopyJson(const T& object) {
   T copy;
   ReadJson(copy, WriteJson(object));

@@ -9,6 +9,7 @@ namespace TL::DoubleHelper {
 /// "999", "1.5K", "1.23M"
 std::string ToString(double num);
 /// "99999", "123.46 K"
+/// Unreached: the game never runs this.
 std::string ToString10M(double num);
 
 /// The absolute value of `d`, to `digits` significant digits.

@@ -61,18 +61,24 @@ class Timer final : public Tracked {
   /// Any negative count is endless, and 0 counts as 1.
   Timer& SetLoops(int loops);
   /// Replaces the period, or adds to it when `cover` is false or `duration` is negative.
+  /// Unreached: the game never runs this.
   Timer& SetDuration(float duration, bool cover = true);
 
   /// Further callbacks, which run after the ones it was started with.
   Signal<>& OnComplete() { return m_completed; }
+  /// Unreached: the game never runs this.
   Signal<float>& OnUpdate();
 
   /// Ends it without a callback.
   void Kill();
+  /// Unreached: the game never runs this.
   Timer& Pause();
+  /// Unreached: the game never runs this.
   Timer& Resume();
   /// Ends it with one callback, or with one for each period left. An endless timer runs on.
+  /// Unreached: the game never runs this.
   void Complete(bool includeLoops = false);
+  /// Unreached: the game never runs this.
   void Restart();
 
   bool IsComplete() const { return m_run.isComplete; }
@@ -83,26 +89,38 @@ class Timer final : public Tracked {
 
   float Duration(bool includeLoops = false) const;
   float ElapsedTime(bool includeLoops = false) const;
+  /// Unreached: the game never runs this.
   float RemainingTime(bool includeLoops = false) const { return Duration(includeLoops) - ElapsedTime(includeLoops); }
   /// These three are on the timer's own clock.
   double FireTime() const { return m_run.startTime + m_duration; }
   double WorldTime() const;
+  /// Unreached: the game never runs this.
   float TimeDelta() const;
 
   // Each of these returns how many timers it reached, counting those that ended since the last frame.
 
   static int Kill(TimerId id);
+  /// Unreached: the game never runs this.
   static int Pause(TimerId id);
+  /// Unreached: the game never runs this.
   static int Resume(TimerId id);
+  /// Unreached: the game never runs this.
   static int Complete(TimerId id, bool includeLoops);
   /// Restarts reach finished timers too, until they are reused.
+  /// Unreached: the game never runs this.
   static int Restart(TimerId id);
+  /// Unreached: the game never runs this.
   static int KillAll();
+  /// Unreached: the game never runs this.
   static int PauseAll();
+  /// Unreached: the game never runs this.
   static int ResumeAll();
+  /// Unreached: the game never runs this.
   static int CompleteAll(bool includeLoops = false);
+  /// Unreached: the game never runs this.
   static int RestartAll();
   /// Forgets every timer, without callbacks.
+  /// Unreached: the game never runs this.
   static void Clear();
 
  private:

@@ -18,12 +18,14 @@ class TimerSchedule {
   Timer& TakeIdle();
   void Append(Timer& timer);
   /// Makes sure that `timer` is running, taking it out of the pool if need be.
+  /// Unreached: the game never runs this.
   void Revive(Timer& timer);
   /// A timer calls these when its next tick or its id has changed.
   void Reschedule(const Timer& timer);
   void Reindex(Timer& timer);
 
   void Tick();
+  /// Unreached: the game never runs this.
   void Clear();
 
   /// Visits the running timers of that id, in no particular order, and counts them.
@@ -38,9 +40,12 @@ class TimerSchedule {
   }
 
   /// These two are in running order.
+  /// Unreached: the game never runs this.
   std::vector<Timer*> Running() const;
+  /// Unreached: the game never runs this.
   std::vector<Timer*> RunningWithId(TimerId id);
   /// The latest to finish comes first.
+  /// Unreached: the game never runs this.
   std::vector<Timer*> Idle() const { return {m_idle.rbegin(), m_idle.rend()}; }
 
  private:

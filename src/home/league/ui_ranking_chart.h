@@ -44,6 +44,7 @@ class UIRankingChart final : public UIBasePanel {
 
   void RefreshUI();
   /// Bobs `snake` up and down for as long as it lives.
+  /// Unreached: the game never runs this.
   static void SnakeAnim(SceneObject& snake);
 
   void Start() override;

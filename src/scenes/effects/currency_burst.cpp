@@ -1,7 +1,7 @@
 #include "scenes/effects/currency_burst.h"
 
 #include "scenes/theme/theme.h"
-#include "ui/effects/ui_flying_objects.h"
+#include "ui/unplaced/ui_flying_objects.h"
 #include "ui/widgets/item_cells.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/hub/floor_chooser.h"
 
 #include "data/mode_tables.h"
-#include "home/skins/ui_change_bg.h"
+#include "home/unplaced/ui_change_bg.h"
 #include "scenes/theme/theme.h"
 #include "ui/panel/row_sprites.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/game_ui.h"
 #include "scenes/lottery/fairground.h"
 #include "scenes/screens.h"
-#include "shop/lottery/ui_slot_machine.h"
-#include "ui/rewards/ui_general_reward.h"
+#include "shop/unplaced/ui_slot_machine.h"
+#include "ui/unplaced/ui_general_reward.h"
 
 using namespace theme;
 

@@ -1,7 +1,7 @@
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
 #include "scenes/theme/theme.h"
-#include "shop/rewards/ui_novice_rewards.h"
+#include "shop/unplaced/ui_novice_rewards.h"
 
 using namespace theme;
 

@@ -5,9 +5,10 @@
 #include "scenes/game_ui.h"
 #include "scenes/shop/offer_cards.h"
 #include "shop/packs/coin_pack_pages.h"
-#include "shop/packs/ui_shop_daily.h"
-#include "shop/packs/ui_shop_discount.h"
-#include "shop/packs/ui_shop_promotion.h"
+#include "shop/unplaced/spare_pack_pages.h"
+#include "shop/unplaced/ui_shop_daily.h"
+#include "shop/unplaced/ui_shop_discount.h"
+#include "shop/unplaced/ui_shop_promotion.h"
 #include "state/shop/obj_shop.h"
 #include "state/shop/obj_shop_packs.h"
 

@@ -9,4 +9,5 @@ void BuildCoinPackList(GameUI& ui, SceneObject& parent, const Place& place);
 
 /// The pages of the offers that the shop does not stock: the coin packs on their own, the daily gift, the discount and
 /// the promotion. Nothing opens them, so the game's scene leaves them out.
+/// Unreached: the game never runs this.
 void BuildSparePackPages(GameUI& ui);

@@ -5,6 +5,7 @@
 class Button;
 
 /// An overlay with a tip for an ad that failed, a strip over the banner's place and a button to remove ads.
+/// Unreached: the game never runs this.
 class AdTip final : public Component {
  public:
   static constexpr float androidBannerHeight = 150;

@@ -20,16 +20,21 @@ class AdvertisementManager : public Component {
   /// Runs `action` before it returns if a rewarded video is loaded, and otherwise never.
   static void IsHaveAD(const Action& action);
   static bool IsInterstitialdAdReady();
+  /// Unreached: the game never runs this.
   static bool IsRewardedAdReady();
+  /// Unreached: the game never runs this.
   static void ShowBanner() { OnShowBannerEventHandler().Emit(); }
+  /// Unreached: the game never runs this.
   static void HideBanner() { OnHideBannerEventHandler().Emit(); }
 
   /// Seconds of game time until the next interstitial may show. The verdict follows at the next update.
   static void SetInterstitialTimer(double seconds) { Shared().interstitialTimer = seconds; }
+  /// Unreached: the game never runs this.
   static double InterstitialTimer() { return Shared().interstitialTimer; }
   static bool IsCanShowInterstital() { return Shared().canShowInterstitial; }
   /// Whether the countdown runs; it does not for a player who removed ads.
   static void SetInterstitialActive(bool isActive) { Shared().interstitialActive = isActive; }
+  /// Unreached: the game never runs this.
   static bool IsInterstitalActive() { return Shared().interstitialActive; }
   static void SetIsBannerActive(bool isActive) { Shared().bannerActive = isActive; }
   static bool IsBannerActive() { return Shared().bannerActive; }
@@ -49,6 +54,7 @@ class AdvertisementManager : public Component {
   /// 64 random digits.
   static std::string GenerateUserID();
   /// Mutes the game and stops its time. Ads do not use this pair, since resuming clears the player's own mutes.
+  /// Unreached: the game never runs this.
   static void PauseGame() { SetGamePaused(true); }
   static void ResumeGame() { SetGamePaused(false); }
 
@@ -70,5 +76,6 @@ class AdvertisementManager : public Component {
   };
 
   static State& Shared();
+  /// Unreached: the game never runs this.
   static void SetGamePaused(bool paused);
 };

@@ -12,6 +12,7 @@ class ApplovinManager final : public AdvertisementManager {
  public:
   void Start() override;
   /// The game shows no banners, so nothing calls this.
+  /// Unreached: the game never runs this.
   void InitializeBannerAds();
 
  private:

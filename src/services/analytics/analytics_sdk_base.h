@@ -33,9 +33,13 @@ class AnalyticsSDKBase {
   static std::string CheckNetwork();
   static int UserLevel();
   static std::string CheckTime(int64_t beginTime, int64_t endTime) { return std::to_string(endTime - beginTime); }
+  /// Unreached: the game never runs this.
   static int LevelIdx() { return 0; }
+  /// Unreached: the game never runs this.
   void OnLevelStart() { LevelEvent(LevelStatus::Start, 0, 0); }
+  /// Unreached: the game never runs this.
   void OnLevelCompleted() { LevelEvent(LevelStatus::Complete, 0, 0); }
+  /// Unreached: the game never runs this.
   void OnLevelFailed() { LevelEvent(LevelStatus::Fail, 0, 0); }
 
   // The ad funnel, whose events alone go without the common parameters
@@ -75,6 +79,7 @@ class AnalyticsSDKBase {
 
   // A match, its revive offer and its result
   void OnGameQuit() { Send(AnalyticsConsts::GameQuit); }
+  /// Unreached: the game never runs this.
   void OnGameWarningShow() { Send(AnalyticsConsts::GameWarningShow); }
   void OnGameWarningClick(Word clickType) { Send(AnalyticsConsts::GameWarningClick, {{"clicktype", clickType}}); }
   virtual void OnRelifeShow(Word gameType, Word rank) {
@@ -115,15 +120,19 @@ class AnalyticsSDKBase {
   }
 
   // Features and activities
+  /// Unreached: the game never runs this.
   void OnLvUpgradeShow() { Send(AnalyticsConsts::LvUpgradeShow); }
   void OnLvUpgradeClick(Word homeType) { Send(AnalyticsConsts::LvUpgradeClick, {{"clicktype", homeType}}); }
   void OnLvUpgradeReceive(Word rewardType, Word homeType) {
     Send(AnalyticsConsts::LvUpgradeReceive, {{"rewardtype", rewardType}, {"clicktype", homeType}});
   }
+  /// Unreached: the game never runs this.
   void OnLvUpgradeClose() { Send(AnalyticsConsts::LvUpgradeClose); }
+  /// Unreached: the game never runs this.
   void OnLuckyspinShow() { Send(AnalyticsConsts::LuckyspinShow); }
   void OnLuckyspinClick() { Send(AnalyticsConsts::LuckyspinClick); }
   void OnLuckyspinSpin(Word spinResult) { Send(AnalyticsConsts::LuckyspinSpin, {{"spinresult", spinResult}}); }
+  /// Unreached: the game never runs this.
   void OnLuckyspinClose() { Send(AnalyticsConsts::LuckyspinClose); }
   void OnSlotsClick() { Send(AnalyticsConsts::SlotsClick); }
   void OnSlotsSpin(Word spinResult) { Send(AnalyticsConsts::SlotsSpin, {{"spinresult", spinResult}}); }
@@ -134,10 +143,13 @@ class AnalyticsSDKBase {
   void OnPassClick(Word clickType) { Send(AnalyticsConsts::PassClick, {{"clicktype", clickType}}); }
   void OnPassBuy(Word passType) { Send(AnalyticsConsts::PassBuy, {{"passtype", passType}}); }
   void OnSignClick() { Send(AnalyticsConsts::SignClick); }
+  /// Unreached: the game never runs this.
   void OnDailyTaskShow() { Send(AnalyticsConsts::DailyTaskShow); }
   void OnDailyTaskClick(Word clickType) { Send(AnalyticsConsts::DailyTaskClick, {{"clicktype", clickType}}); }
   void OnDailyTaskReceive(Word rewardType) { Send(AnalyticsConsts::DailyTaskReceive, {{"rewardtype", rewardType}}); }
+  /// Unreached: the game never runs this.
   void OnDailyTaskBox() { Send(AnalyticsConsts::DailyTaskBox); }
+  /// Unreached: the game never runs this.
   void OnDailyTaskClose() { Send(AnalyticsConsts::DailyTaskClose); }
   void OnFreeSkinClick(Word clickType) { Send(AnalyticsConsts::FreeSkinClick, {{"clicktype", clickType}}); }
   void OnAchievementClick(Word clickType) { Send(AnalyticsConsts::AchievementClick, {{"clicktype", clickType}}); }

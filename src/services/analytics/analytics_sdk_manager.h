@@ -94,19 +94,33 @@ class AnalyticsSDKManager final : public TL::MonoSingleton<AnalyticsSDKManager> 
   void NewComerClick();
 
   // Kept for screens that do not report them yet
+  /// Unreached: the game never runs this.
   void NewbieFinished(Word step, Word subStep);
+  /// Unreached: the game never runs this.
   void GameWarningShow();
+  /// Unreached: the game never runs this.
   void LvUpgradeShow();
+  /// Unreached: the game never runs this.
   void LvUpgradeClick(Word homeType);
+  /// Unreached: the game never runs this.
   void LvUpgradeReceive(Word rewardType, Word homeType);
+  /// Unreached: the game never runs this.
   void LvUpgradeClose();
+  /// Unreached: the game never runs this.
   void DailyTaskShow();
+  /// Unreached: the game never runs this.
   void DailyTaskClick(Word clickType);
+  /// Unreached: the game never runs this.
   void DailyTaskReceive(Word rewardType);
+  /// Unreached: the game never runs this.
   void DailyTaskBox();
+  /// Unreached: the game never runs this.
   void DailyTaskClose();
+  /// Unreached: the game never runs this.
   void LevelStart();
+  /// Unreached: the game never runs this.
   void LevelComplete();
+  /// Unreached: the game never runs this.
   void LevelFailed();
 
   // Store purchases
@@ -115,6 +129,7 @@ class AnalyticsSDKManager final : public TL::MonoSingleton<AnalyticsSDKManager> 
   void ShopSuccess(Word shopType, Word order, Word currency, Word revenue);
   void ShopFail(Word shopType, Word order, Word currency, Word revenue);
   void PassClick(Word clickType);
+  /// Unreached: the game never runs this.
   void IAPInit(Word title, Word code, Word price, Word fullPrice);
 
  private:

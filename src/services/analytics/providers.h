@@ -11,6 +11,7 @@ class TDSDK final : public AnalyticsSDKBase {
   std::string GetAdId() override;
 
   /// The account that was set, or else the device's id.
+  /// Unreached: the game never runs this.
   const std::string& AccountID() const { return m_accountID; }
 
  private:
@@ -68,6 +69,7 @@ class GASDK final : public AnalyticsSDKBase {
 };
 
 /// Starts the `SessionService` and sends it sample events. It is not among the game's providers.
+/// Unreached: the game never runs this.
 class FlurryStart final : public AnalyticsSDKBase {
  public:
   void Init() override;

@@ -11,6 +11,7 @@ class Notifications final : public TL::MonoSingleton<Notifications> {
   /// Removes every scheduled and shown notification.
   void Clear();
   /// An empty `channelId` means the game's channel.
+  /// Unreached: the game never runs this.
   void SendNotification(std::string title, std::string body, DateTime deliveryTime, bool reschedule = false,
                         std::string channelId = {}, std::optional<int> badgeNumber = {}, std::string smallIcon = {},
                         std::string largeIcon = {});

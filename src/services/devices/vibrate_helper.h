@@ -5,6 +5,7 @@ class VibrateHelper {
  public:
   static constexpr int kDefaultIntensity = 40;
 
+  /// Unreached: the game never runs this.
   static bool IsVibrateOn() { return Get().m_isVibrateOn; }
   /// Holds across launches. Switching off stops a running vibration.
   static void SetVibrateOn(bool on);

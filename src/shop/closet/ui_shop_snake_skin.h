@@ -57,6 +57,7 @@ class UIShopSnakeSkin final : public UIBasePanel {
   void RefreshCurrentItem() const;
   /// The skin in use, then those that can be worn, then the rest; each group by id.
   void SortSkinItems();
+  /// Unreached: the game never runs this.
   void SetFirst(int itemID) const;
 
   void Start() override;

@@ -2,7 +2,6 @@
 
 #include "data/item_tables.h"
 #include "framework/text/double_helper.h"
-#include "services/ads/advertisement_manager.h"
 #include "services/store/store.h"
 #include "state/shop/obj_shop.h"
 
@@ -15,20 +14,6 @@ void UIShopDiamondItem::RefreshUI() {
   const IAP_DATA& pack = DICT_IAP::Para()[Offer()->tableId];
   m_rewardsCountTxt->SetText(TL::DoubleHelper::ToString(pack.REWARD_ITEMS[1]));
   m_buttonPriceTxt->SetText(pack.PRICE_US_TEXT);
-}
-
-void UIShopCoinItem::Start() {
-  UIShopDiamondItem::Start();
-  OnTap(m_adBtn, this,
-        [this] { AdvertisementManager::ShowRewardedAd({}, {}, {}, WhileAlive(this, [this] { Buy(); })); });
-}
-
-void UIShopCoinItem::RefreshUI() {
-  UIShopDiamondItem::RefreshUI();
-  m_rewardsCountTxt->SetText("+" + m_rewardsCountTxt->GetText());
-  const bool byVideo = Offer()->buyType == ShopBuyType::AD;
-  SetShown(m_adBtn, byVideo);
-  SetShown(m_buyBtn, !byVideo);
 }
 
 void UIShopPackList::SetUp(EEventType showEvent, const ObjShopPacks* packs) {
@@ -53,16 +38,4 @@ void UIShopPackList::BindClose(ADRewardType reward) {
 void UIShopDiamond::Start() {
   SetUp(EEventType::Logic_Show_UIShopDiamond, PlayerShop().shopDiamond.get());
   Show();
-}
-
-void UIShopDiamondAlone::Start() {
-  SetUp(EEventType::Logic_Show_UIAloneDiamondShop, PlayerShop().shopDiamond.get());
-  BindClose(ADRewardType::Diamond);
-}
-
-void UIShopCoin::Start() { SetUp(EEventType::Logic_Show_UIShopCoin, PlayerShop().shopCoin.get()); }
-
-void UIShopCoinAlone::Start() {
-  SetUp(EEventType::Logic_Show_UIAloneCoinShop, PlayerShop().shopCoin.get());
-  BindClose(ADRewardType::Coin);
 }

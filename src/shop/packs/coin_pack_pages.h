@@ -19,17 +19,6 @@ class UIShopDiamondItem : public UIShopPackCell {
   void RefreshUI() override;
 };
 
-/// A coin pack from the store, or for a video.
-class UIShopCoinItem final : public UIShopDiamondItem {
- public:
-  Handle<Button> m_adBtn;
-
-  void Start() override;
-
- private:
-  void RefreshUI() override;
-};
-
 /// A page with a cell for each coin pack of one family.
 class UIShopPackList : public UIBasePanel {
  public:
@@ -41,27 +30,12 @@ class UIShopPackList : public UIBasePanel {
   /// `packs` is null for a family that the shop does not stock. Spare cells are hidden.
   void SetUp(EEventType showEvent, const ObjShopPacks* packs);
   /// Closing the page then offers a video instead.
+  /// Unreached: the game never runs this.
   void BindClose(ADRewardType reward);
 };
 
 /// The coin packs as a part of another screen; it is on show from the start.
 class UIShopDiamond final : public UIShopPackList {
- public:
-  void Start() override;
-};
-
-class UIShopDiamondAlone final : public UIShopPackList {
- public:
-  void Start() override;
-};
-
-/// The packs that videos may pay for.
-class UIShopCoin final : public UIShopPackList {
- public:
-  void Start() override;
-};
-
-class UIShopCoinAlone final : public UIShopPackList {
  public:
   void Start() override;
 };

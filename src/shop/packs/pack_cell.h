@@ -20,6 +20,7 @@ class UIShopPackCell : public UIBaseItem {
   virtual void RefreshUI() {}
   void OnShowed(const IEvent& /*evt*/) override { RefreshUI(); }
   /// Asks the record for an offer that needs no store.
+  /// Unreached: the game never runs this.
   void Buy() const { Raise(EEventType::Logic_Shop_Buy, Offer()->tableId); }
 
  private:
@@ -30,4 +31,5 @@ class UIShopPackCell : public UIBaseItem {
 std::pair<int, double> FirstOf(const ItemAmounts& goods);
 
 /// "7:5:9": the time from now until `end`.
+/// Unreached: the game never runs this.
 std::string TimeLeftText(DateTime end);

@@ -23,7 +23,9 @@ class UINewcomerPackage final : public UIBasePanel {
   Handle<Button> closeBtn;
 
   /// Shows the offer on a bare home page, once the sign-in has had its turn.
+  /// Unreached: the game never runs this.
   void CheckShow();
+  /// Unreached: the game never runs this.
   void OpenGiftPack() { Show(); }
   void HideGiftPack() { Hide(); }
 

@@ -14,6 +14,7 @@ struct ObjActivityTimer : ObjBase {
   /// Starts afresh. `start` may lie in the past.
   TimerStatus InitTime(const std::string& id, DateTime start, float totalSec);
   /// The same, from the text of a date; throws when it is none.
+  /// Unreached: the game never runs this.
   void InitTime(const std::string& id, const std::string& start, float totalSec);
   /// Resumes after a load. A finished countdown announces its end again.
   TimerStatus StartTimer();
@@ -31,7 +32,9 @@ struct ObjActivityTimer : ObjBase {
   bool IsBeforeSave() const { return SecondsByClock() > m_remainder; }
   bool IsAfterEnd() const { return DateTime::Now() > m_endTime; }
   float GetRemainderTime() const { return m_remainder; }
+  /// Unreached: the game never runs this.
   float GetTotalTime() const { return m_during; }
+  /// Unreached: the game never runs this.
   float GetProcess() const { return m_remainder / m_during; }
 
   /// `updateFunc` hears the seconds left after every tick but the last. Screens pass `WhileAlive(this, ...)`.

@@ -16,6 +16,7 @@ struct ObjActivityZooRace : ObjBase {
   static float GetPassportMul();
 
   /// The stops on the track, nearest first.
+  /// Unreached: the game never runs this.
   const List<LEVEL_ACTIVITYREWARD_DATA>& GetRewardList() const { return rewardsList; }
   bool IsClaimedChest(int id) const { return claimedChest.Contains(id); }
   /// Whether the race is open and the stop is reached and unclaimed.

@@ -41,7 +41,9 @@ struct ObjLuckyBase : ObjBase {
   Prize LuckyItemRewardReplace(LuckyType type, int replaceIndex);
 
   /// Gives the day's one spin; false when today has had it.
+  /// Unreached: the game never runs this.
   bool ResetLuckyTimes();
+  /// Unreached: the game never runs this.
   int GetLuckyTimes();
 
   bool luckySpinUnlocked = false;

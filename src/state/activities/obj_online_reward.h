@@ -8,6 +8,7 @@
 struct ObjOnlineReward : ObjBase {
   void Init();
 
+  /// Unreached: the game never runs this.
   bool IsBoxAvailable() const { return remainder <= 0; }
 
   int m_rewardID = -1;  // an ONLINEREWARD row; -1 before the first start, 0 after the day's last box

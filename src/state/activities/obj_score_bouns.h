@@ -12,6 +12,7 @@ struct ObjScoreBouns : ObjBase {
 
   static bool IsUnlock();
   /// Raises `Logic_ScoreBouns_Unlock` if the bonus is unlocked.
+  /// Unreached: the game never runs this.
   static void CheckIsUnlock();
   bool IsScoreBouns() const { return level > 0; }
   float GetScoreBounsRemaining() const { return activityTime->GetRemainderTime(); }

@@ -39,8 +39,10 @@ struct ObjSlot : ObjBase {
   bool IsFreeSlotEnable() const { return IsUnlock() && DateTime::Now() >= nextFreeTime; }
   /// Seconds until the next free spin; 0 or less when it is due.
   float GetCDRemaining() const;
+  /// Unreached: the game never runs this.
   bool IsFristSlot() const { return isFirst; }
   /// Raises `Logic_Slot_Unlock` if the machine is unlocked.
+  /// Unreached: the game never runs this.
   static void CheckUnlock();
 
   DateTime nextFreeTime;

@@ -15,6 +15,7 @@ struct ObjLevelADSkin : ObjBase {
   const LEVEL_ADSKIN_DATA* GetNextData() const { return GetData(nextID); }
   /// How full the bar is, and in `last` how full it was before the latest match. Both may pass 1.
   float GetScoreProcess(float& last) const;
+  /// Unreached: the game never runs this.
   int GetWatchADSCount(int& total) const;
 
   int nextID = GameConsts::LevelADSkin_FirstID;

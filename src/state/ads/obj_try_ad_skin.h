@@ -12,6 +12,7 @@ struct ObjTryADSkin : ObjBase {
   /// The rentable skins that the player neither owns nor rents.
   static List<int> GetTrySkinList();
   static int RandomSkin();
+  /// Unreached: the game never runs this.
   static bool IsDruingTry(int id);
 
   bool isShowed = false;

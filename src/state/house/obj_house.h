@@ -13,6 +13,7 @@ struct ObjHouse : ObjBase {
   ObjRoom& Room(int id) const { return RequireEntry(GetRoom(id), id); }
   /// The room before the first locked one; null when there is none.
   ObjRoom* GetLatestRoom() const;
+  /// Unreached: the game never runs this.
   ObjRoom& GetLastRoom() const { return *rooms.back(); }
   /// The first room being furnished, or else the latest room; 0 when there is none.
   int GetLatestUnlockRoomId() const;

@@ -6,6 +6,7 @@
 enum class OrderRequireState { Appear, Complete };
 
 /// What an order asks for; it follows the inventory and raises `Logic_OrderStateChanged`. Not yet in the record.
+/// Unreached: the game never runs this.
 struct ObjOrderRequire : ObjBase {
   ObjOrderRequire(int id, int count) : requireId(id), requireCount(count) {}
   void Init();
@@ -25,6 +26,7 @@ struct ObjOrderRequire : ObjBase {
 };
 
 /// A box that tallies the coins gained, up to a cap, and raises `Logic_RedDot_PiggyBank`. Not yet in the record.
+/// Unreached: the game never runs this.
 struct ObjPiggyBank : ObjBase {
   void Init();
 

@@ -16,6 +16,7 @@ struct ObjBag : ObjBase {
   /// 0 for an item without an entry.
   double Count(int id) const;
   void CreateItem(int id, double initCount);
+  /// Unreached: the game never runs this.
   void RemoveItem(int id);
 
   /// Whether there is enough of one item, or of every item of `price`.
@@ -36,16 +37,24 @@ struct ObjBag : ObjBase {
 
   /// The reward bag, apart from the inventory. Each call adds an entry, at the front when `isFirst`.
   void AddReward(int id, int count, bool isFirst);
+  /// Unreached: the game never runs this.
   ObjItem* GetItemFromReward(int id) const;
+  /// Unreached: the game never runs this.
   ObjItem* GetFirstItemFromReward() const;
+  /// Unreached: the game never runs this.
   void RemoveReward(int id);
 
   /// The storage, also apart from the inventory, takes and gives one item at a time.
+  /// Unreached: the game never runs this.
   void Storage(int id);
+  /// Unreached: the game never runs this.
   void RemoveStorage(int id);
+  /// Unreached: the game never runs this.
   ObjItem* GetItemFromStorage(int id) const;
 
+  /// Unreached: the game never runs this.
   static bool IsGetHighestOrder(int itemId) { return itemId >= 1000 && itemId < 2000; }
+  /// Unreached: the game never runs this.
   static bool IsGetLowestMapProp(int itemId) { return itemId >= 2000 && itemId < 4000; }
 
   Entries<ObjItem> items;
@@ -71,6 +80,7 @@ struct ObjBag : ObjBase {
  private:
   void ShowEnergyReward();
   void CreateRewardItem(int id, int count, bool isFirst);
+  /// Unreached: the game never runs this.
   void CreateStorageItem(int id);
 };
 

@@ -25,6 +25,7 @@ struct ObjItem : ObjBase {
   void Empty();
   /// An empty entry is never enough, not even for a need of 0.
   bool IsEnough(double need) const { return count > 0 && need <= count; }
+  /// Unreached: the game never runs this.
   bool IsEmpty() const { return !(count > 0); }
   void SetState(ItemState state);
 

@@ -69,6 +69,7 @@ struct ObjRank : ObjBase {
 
   /// Both raise `Logic_UITeam_ScoreRefresh`.
   void ResetTeamRankData();
+  /// Unreached: the game never runs this.
   void AddMyTeamScore(int num);
   /// How many teams have a higher score.
   int GetTeamRank(TeamRankType team) const;

@@ -43,6 +43,7 @@ struct ObjRankingChart : ObjBase {
 
   ObjRankingChart();
 
+  /// Unreached: the game never runs this.
   static bool IsUnlock();
   /// Starts a season with new rivals. The player keeps the score.
   void ResetRankData();

@@ -10,7 +10,9 @@ struct ObjTile : ObjBase {
   /// The chapter's number, from 1. Several offers wait for a later chapter.
   int ChapterIndex() const { return m_currentChapter % 1000; }
   /// Moves on to the next kind of chest, if there is one, and returns it.
+  /// Unreached: the game never runs this.
   int GetNewChestId();
+  /// Unreached: the game never runs this.
   bool IsProgressMax() const { return m_chestProgress >= m_chestProgressMax; }
 
   int m_currentChapter = GameConsts::FirstChapter;

@@ -48,6 +48,7 @@ struct ObjAchievement : ObjBase {
   bool CanRefresh();
 
   ObjAchievementItem& CreateItem(int typeID, int firstID);
+  /// Unreached: the game never runs this.
   ObjAchievementItem* GetItem(int typeID) const;
 
   Entries<ObjAchievementItem> m_achievementItems;

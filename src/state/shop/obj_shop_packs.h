@@ -11,6 +11,7 @@ struct ObjShopPacks : ObjBase {
   void Init();
   /// Finds or appends the offer, and starts it.
   ObjShopItem& CreateItem(int id);
+  /// Unreached: the game never runs this.
   ObjShopItem* GetItem(int id) const;
 
   Entries<ObjShopItem> shopItems;
@@ -41,6 +42,7 @@ struct ObjShopDaily : ObjShopPacks {
   ObjShopDaily() : ObjShopPacks(ShopType::Daily) {}
 
   /// Makes a random offer, if there is any, the current one and stamps the time.
+  /// Unreached: the game never runs this.
   void ResetRewards();
 
   DateTime lastRefreshTime;
@@ -62,7 +64,9 @@ struct ObjShopCoin : ObjShopPacks {
 struct ObjShopDiscount : ObjShopPacks {
   ObjShopDiscount() : ObjShopPacks(ShopType::Discount) {}
 
+  /// Unreached: the game never runs this.
   void Init();
+  /// Unreached: the game never runs this.
   void ChangeNextItem();
 
   std::shared_ptr<ObjShopItem> currentItem;
@@ -85,9 +89,12 @@ struct ObjShopPromotion : ObjShopPacks {
 
   ObjShopPromotion() : ObjShopPacks(ShopType::Promotion) {}
 
+  /// Unreached: the game never runs this.
   void Init();
+  /// Unreached: the game never runs this.
   ObjShopItem* GetItem(int id) const;
   /// Fills the slots anew and raises `Logic_PromotionShop_RefreshFinished`.
+  /// Unreached: the game never runs this.
   void RefreshCurrentItemList();
 
   Entries<ObjShopItem> shopRegularItems;

@@ -56,7 +56,9 @@ struct ObjShopSnakeSkin : ObjBase {
   ObjShopSnakeSkinItem* GetItem(int id) const;
   ObjShopSnakeSkinItem& Item(int id) const { return RequireEntry(GetItem(id), id); }
   bool IsBuyItem(int id) const;
+  /// Unreached: the game never runs this.
   bool IsUseItem(int id) const;
+  /// Unreached: the game never runs this.
   bool IsWatchAdItem(int id) const;
 
   /// Makes a skin the player's own. The shop can only sell skins that have an entry; a gift adds one and counts
@@ -84,9 +86,11 @@ struct ObjShopSnakeSkin : ObjBase {
   /// These three throw for an id that is no floor.
   int ChangeWatchCount(int id) { return mapItemDict[id].MapItemSubCount(); }
   void SetItemTypeObj(int id, MapItemType type) { mapItemDict[id].SetItemType(type); }
+  /// Unreached: the game never runs this.
   void SetItemWatchCount(int id, int watchCount) { mapItemDict[id].ItemWatchCount = watchCount; }
   void SetSelectMap(int id) { selectMapItemID = id; }
   /// The same, with the id that `evt` carries.
+  /// Unreached: the game never runs this.
   void SelectMapIndex(const IEvent& evt);
   int GetSelectMap() const { return selectMapItemID; }
 

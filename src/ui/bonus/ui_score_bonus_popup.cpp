@@ -147,8 +147,3 @@ bool UIScoreBonusPopup::CountDown(Handle<TL::Timer>& timer, Text& text, void (UI
   }
   return seconds > 0;
 }
-
-void UIScoreBouns::Start() {
-  Listen(EEventType::Logic_ScoreBouns_Show, this, &UIBasePanel::Show);
-  Listen(EEventType::Logic_ScoreBouns_Hide, this, &UIBasePanel::Hide);
-}

@@ -56,9 +56,3 @@ class UIScoreBonusPopup final : public UIBasePanel {
   Handle<TL::Timer> m_iconTimer;
   Handle<TL::Timer> m_countTimer;
 };
-
-/// A bare panel that the bonus's show and hide events switch.
-class UIScoreBouns final : public UIBasePanel {
- public:
-  void Start() override;
-};

@@ -39,6 +39,7 @@ class UICurveMove final : public Component {
     PlayEff(copy, start, end, CreateParam(), std::move(dress), isUI);
   }
   /// The template asset of that name, for `PlayEff`.
+  /// Unreached: the game never runs this.
   static Template Named(const std::string& templateName);
 
   /// The points after `start`, up to `end`.

@@ -41,9 +41,3 @@ const FlyPosPrefabPair* UIFlyEffectComp::GetPosPrefab(UIFlyEffectType flyType) c
   const auto found = std::ranges::find(posPrefab, flyType, &FlyPosPrefabPair::flyType);
   return found == posPrefab.end() ? nullptr : &*found;
 }
-
-void UIFlyEffect::PlayEndEffect() {
-  SetShown(m_startEffect, false);
-  SetShown(m_endEffect, false);
-  SetShown(m_endEffect, true);
-}

@@ -31,13 +31,3 @@ class UIFlyEffectComp final : public TL::MonoSingleton<UIFlyEffectComp> {
   const FlyPosPrefabPair* GetPosPrefab(UIFlyEffectType flyType) const;
   void FlyText(std::string_view msg, Vec2 pos, const FloatingMotion& motion = {}) { flyText->Show(msg, pos, motion); }
 };
-
-/// For a flying template whose animation ends in a puff.
-class UIFlyEffect final : public Component {
- public:
-  Handle<SceneObject> m_startEffect;
-  /// Plays when it is activated.
-  Handle<SceneObject> m_endEffect;
-
-  void PlayEndEffect();
-};

@@ -11,6 +11,7 @@ class UIFlyText final : public UIBaseItem {
   Handle<Text> m_flyTxt;
 
   /// An empty `content` keeps the text.
+  /// Unreached: the game never runs this.
   void SetContent(std::string_view content);
 };
 

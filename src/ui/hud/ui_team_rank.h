@@ -35,6 +35,7 @@ class UITeamRank final : public UIBasePanel {
   Handle<Text> m_myScore;
 
   /// Redraws every `m_refreshTime` seconds, on top of each change of a score.
+  /// Unreached: the game never runs this.
   void OpenRankSortTimer();
 
   void Start() override;

@@ -27,6 +27,7 @@ class UIGameTutorial final : public UIBasePanel {
   List<TutorialArgs> m_tutorialArgs;
 
   /// Puts `m_finger` at an anchored position.
+  /// Unreached: the game never runs this.
   void MoveHand(Vec2 pos, bool isShow);
 
   void Start() override;

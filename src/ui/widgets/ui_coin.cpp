@@ -11,10 +11,3 @@ void UICoin::Start() {
   Listen(EEventType::Logic_ReduceItem, this, &UICoin::RefreshCurrentCoin);
   RefreshCurrentCoin();
 }
-
-void UICoinShow::Start() {
-  for (const CoinShowArgs& pair : m_coinList) {
-    SetShownIfSet(pair.m_coinLeft, pair.m_isShowLeft);
-    SetShownIfSet(pair.m_coinRight, pair.m_isShowRight);
-  }
-}

@@ -13,18 +13,3 @@ class UICoin final : public Component {
   void RefreshCurrentCoin() { m_currentCoinText->SetText(CoinCountText()); }
   void Start() override;
 };
-
-struct CoinShowArgs {
-  Handle<SceneObject> m_coinLeft;
-  Handle<SceneObject> m_coinRight;
-  bool m_isShowLeft = false;
-  bool m_isShowRight = false;
-};
-
-/// Switches pairs of decorations on or off, once.
-class UICoinShow final : public Component {
- public:
-  List<CoinShowArgs> m_coinList;
-
-  void Start() override;
-};

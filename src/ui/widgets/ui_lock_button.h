@@ -22,10 +22,12 @@ class UILockButton final : public UIBaseItem {
 
   UILockButton& InitButtonID(int id);
   UILockButton& AddUnlockBtnListener(Action action);
+  /// Unreached: the game never runs this.
   UILockButton& AddLockBtnListener(LockAction action);
   UILockButton& AddListener(Action actionUnlock, LockAction actionLock) {
     return AddUnlockBtnListener(std::move(actionUnlock)).AddLockBtnListener(std::move(actionLock));
   }
+  /// Unreached: the game never runs this.
   UILockButton& CleanListener() { return AddListener({}, {}); }
   void RefreshUnlock();
 

@@ -9,7 +9,9 @@ class UIRewardBag final : public Component {
   Handle<Image> m_CurrentRewardImg;
   List<const Sprite*> m_rewardItems;
 
+  /// Unreached: the game never runs this.
   void AddReward(const Sprite* sprite);
+  /// Unreached: the game never runs this.
   void ReduceReward();
 
   void Start() override { Refresh(); }
@@ -34,6 +36,7 @@ class UIBooster final : public Component {
   Color m_disappear = Color::Clear();
 
   void Refresh(bool active);
+  /// Unreached: the game never runs this.
   void ShowUnableText();
 
   void Start() override;

@@ -20,6 +20,7 @@ class PageScrollview final : public Component, public PointerHandler {
   float AutoTime = 2;
 
   void scrolltopage(int page);
+  /// Unreached: the game never runs this.
   int CurrentPage() const { return m_currentIndex; }
 
   void Start() override;

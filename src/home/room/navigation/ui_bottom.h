@@ -57,6 +57,7 @@ class UIBottom final : public Component, public PointerHandler {
 
   /// False, and no change, when there is no such page.
   bool MovePanel(int index);
+  /// Unreached: the game never runs this.
   int CurrentIndex() const { return m_currentIndex; }
 
   void StartDrag(const PointerEvent& event);

@@ -1,4 +1,4 @@
-#include "ui/screen/base_view.h"
+#include "ui/unplaced/base_view.h"
 
 #include "engine/core/signal.h"
 #include "engine/ui/canvas_group.h"

@@ -1,4 +1,4 @@
-#include "shop/rewards/ui_novice_rewards.h"
+#include "shop/unplaced/ui_novice_rewards.h"
 
 #include "engine/ui/slider.h"
 #include "services/ads/advertisement_manager.h"

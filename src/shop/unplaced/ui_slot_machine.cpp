@@ -1,4 +1,4 @@
-#include "shop/lottery/ui_slot_machine.h"
+#include "shop/unplaced/ui_slot_machine.h"
 
 #include "data/item_tables.h"
 #include "engine/app/time.h"
@@ -7,7 +7,7 @@
 #include "framework/log/debugger.h"
 #include "state/inventory/obj_bag.h"
 #include "ui/panel/row_sprites.h"
-#include "ui/rewards/ui_general_reward.h"
+#include "ui/unplaced/ui_general_reward.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/screen/overlay_camera_setter.h"
+#include "ui/unplaced/overlay_camera_setter.h"
 
 #include "engine/draw/camera.h"
 

@@ -1,4 +1,4 @@
-#include "ui/effects/ui_flying_objects.h"
+#include "ui/unplaced/ui_flying_objects.h"
 
 #include "engine/core/random.h"
 #include "engine/scene/rect_transform.h"

@@ -1,4 +1,4 @@
-#include "shop/packs/ui_shop_promotion.h"
+#include "shop/unplaced/ui_shop_promotion.h"
 
 #include "engine/core/number_text.h"
 #include "framework/timer/timer.h"

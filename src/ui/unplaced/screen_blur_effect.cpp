@@ -1,4 +1,4 @@
-#include "ui/screen/screen_blur_effect.h"
+#include "ui/unplaced/screen_blur_effect.h"
 
 #include "engine/draw/blur.h"
 #include "engine/draw/render_texture.h"

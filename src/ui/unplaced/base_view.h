@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screen/screen_blur_effect.h"
+#include "ui/unplaced/screen_blur_effect.h"
 
 class CanvasGroup;
 class RawImage;

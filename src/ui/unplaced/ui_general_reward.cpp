@@ -1,4 +1,4 @@
-#include "ui/rewards/ui_general_reward.h"
+#include "ui/unplaced/ui_general_reward.h"
 
 #include "engine/core/number_text.h"
 #include "framework/timer/timer.h"

@@ -1,4 +1,4 @@
-#include "shop/packs/ui_shop_daily.h"
+#include "shop/unplaced/ui_shop_daily.h"
 
 #include "framework/text/count_text.h"
 #include "framework/text/double_helper.h"

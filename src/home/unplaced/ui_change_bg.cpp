@@ -1,4 +1,4 @@
-#include "home/skins/ui_change_bg.h"
+#include "home/unplaced/ui_change_bg.h"
 
 #include "state/obj_player.h"
 #include "state/profile/obj_tile.h"

@@ -1,4 +1,4 @@
-#include "ui/layout/layout_fitters.h"
+#include "ui/unplaced/layout_fitters.h"
 
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"

@@ -1,4 +1,4 @@
-#include "shop/packs/ui_shop_discount.h"
+#include "shop/unplaced/ui_shop_discount.h"
 
 #include "data/item_tables.h"
 #include "engine/core/number_text.h"
