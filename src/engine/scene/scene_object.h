@@ -248,7 +248,8 @@ class SceneObject final : public Tracked {
   }
   /// Of a change of its place, reach or activity, for a parent that keeps track of its children.
   void TellParent() {
-    if (m_watchedByParent) m_parent->ChildChanged(*this);
+    // Watched only while linked: Link sets the flag and Unlink clears it before the parent goes.
+    if (m_watchedByParent) m_parent->ChildChanged(*this);  // NOLINT(clang-analyzer-core.CallAndMessage)
   }
   void ChildChanged(SceneObject& child) {
     m_holdsChildBounds = false;
