@@ -12,9 +12,29 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-struct CanvasParts;
 class RectTransform;
 class Renderer;
+
+/// What keeps up with its object's moves: a collider, whose trigger body must follow. Physics comes after the scene
+/// tree, so the tree knows only this much of a collider: a move queues it once, until the queue is taken.
+class MoveFollower {
+ public:
+  void MarkMoved() {
+    if (m_queuedAt < 0) QueueMove();
+  }
+
+ protected:
+  ~MoveFollower() = default;
+  virtual void QueueMove() = 0;
+
+  /// Its place in the queue of moved ones, or -1.
+  int m_queuedAt = -1;
+};
+
+/// What a later layer files on an object to find its parts at once, as the UI does with its canvas parts.
+struct ObjectCache {
+  virtual ~ObjectCache() = default;
+};
 
 /// A set of layers, one bit each.
 using LayerMask = uint32_t;
@@ -222,8 +242,8 @@ class SceneObject final : public Tracked {
   /// An object draws through at most one renderer and collides through at most one collider.
   Renderer* GetRenderer() const { return m_renderer; }
   void SetRenderer(Renderer* renderer) { m_renderer = renderer; }
-  void SetLiveCollider(Collider* collider);
-  std::unique_ptr<CanvasParts>& CanvasPartsSlot() { return m_canvasParts; }
+  void SetLiveCollider(MoveFollower* collider);
+  std::unique_ptr<ObjectCache>& CanvasPartsSlot() { return m_canvasParts; }
 
  private:
   friend class Scenes;
@@ -286,7 +306,7 @@ class SceneObject final : public Tracked {
   bool m_watchedByParent = false;
   SceneObject* m_parent = nullptr;
 
-  Collider* m_collider = nullptr;
+  MoveFollower* m_collider = nullptr;
   Renderer* m_renderer = nullptr;
   /// Owned.
   List<SceneObject*> m_children;
@@ -301,7 +321,7 @@ class SceneObject final : public Tracked {
   Bounds m_childBounds;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
-  std::unique_ptr<CanvasParts> m_canvasParts;
+  std::unique_ptr<ObjectCache> m_canvasParts;
   std::string_view m_tag;
   std::string m_name;
 };
