@@ -1,5 +1,6 @@
 #include "engine/core/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
