@@ -4,9 +4,9 @@
 #include <random>
 #include <span>
 
-#include "engine/app/app.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
+#include "engine/loop/main_loop.h"
 #include "platform/disk_files.h"
 #include "platform/game_window.h"
 #include "platform/sdl_fonts.h"
@@ -50,7 +50,7 @@ void PrintErrors(const LogLine& line) {
   std::fputs(fmt::format("error: {}\n", line.text).c_str(), stderr);
 }
 
-void Play(const std::string& title, AppOptions options, const std::function<void(App&)>& launch) {
+void Play(const std::string& title, AppOptions options, const std::function<void(MainLoop&)>& launch) {
   options.contentFolder = BuiltContentFolder();
   SdlFonts fonts(options.contentFolder);
   fonts.Check();
@@ -62,16 +62,16 @@ void Play(const std::string& title, AppOptions options, const std::function<void
   SystemClock clock;
   DiskFiles files;
   SdlSpeaker speaker;
-  App app({&clock, &files, &fonts, &window, &speaker}, std::move(options));
+  MainLoop loop({&clock, &files, &fonts, &window, &speaker}, std::move(options));
   Log::AddHook(PrintErrors);
   Screen::SetPixelSize(window.PixelSize());
-  launch(app);
-  window.Run(app);
+  launch(loop);
+  window.Run(loop);
 }
 
 }  // namespace
 
-int RunOnDesktop(const std::string& title, int argc, char** argv, const std::function<void(App&)>& launch) {
+int RunOnDesktop(const std::string& title, int argc, char** argv, const std::function<void(MainLoop&)>& launch) {
   const std::span<char*> words = std::span(argv, static_cast<size_t>(argc)).subspan(argc > 0 ? 1 : 0);
   if (words.size() == 1 && words[0] == std::string_view("--help")) {
     fmt::print("{}", kUsage);

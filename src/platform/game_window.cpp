@@ -3,9 +3,9 @@
 #include <csignal>
 #include <string_view>
 
-#include "engine/app/app.h"
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/loop/main_loop.h"
 #include "platform/frame_pacer.h"
 
 namespace {
@@ -25,13 +25,13 @@ Vec2 TouchPoint(const SDL_TouchFingerEvent& touch) {
   return Screen::FromPixels(Vec2(touch.x, touch.y) * Screen::PixelSize());
 }
 
-void HandleWindowEvent(const SDL_WindowEvent& event, App& app) {
+void HandleWindowEvent(const SDL_WindowEvent& event, MainLoop& loop) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: return app.SetPaused(true);
+    case SDL_WINDOWEVENT_MINIMIZED: return loop.SetPaused(true);
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return app.SetPaused(false);
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return app.SetFocused(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST: return app.SetFocused(false);
+    case SDL_WINDOWEVENT_MAXIMIZED: return loop.SetPaused(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return loop.SetFocused(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: return loop.SetFocused(false);
     default: return;
   }
 }
@@ -71,29 +71,29 @@ PixelPoint GameWindow::PixelSize() const {
   return size;
 }
 
-void GameWindow::Run(App& app) {
+void GameWindow::Run(MainLoop& loop) {
   FramePacer pacer;
   while (!App::IsQuitting()) {
     const double seconds = pacer.WaitForFrame(App::IsPaused() ? kPausedFrameRate : App::TargetFrameRate());
-    for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, app);
-    if (g_askedToEnd) app.Quit();
+    for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, loop);
+    if (g_askedToEnd) loop.Quit();
 
     Screen::SetPixelSize(PixelSize());
-    app.Step(seconds);
+    loop.Step(seconds);
     MatchTextInput();
     if (App::IsPaused() || App::IsQuitting()) continue;
-    RunContained("drawing", [&] { app.Draw(); });
+    RunContained("drawing", [&] { loop.Draw(); });
     SDL_RenderPresent(Device());
   }
 }
 
-void GameWindow::HandleEvent(const SDL_Event& event, App& app) const {
+void GameWindow::HandleEvent(const SDL_Event& event, MainLoop& loop) const {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: return app.Quit();
-    case SDL_APP_WILLENTERBACKGROUND: return app.SetPaused(true);
-    case SDL_APP_DIDENTERFOREGROUND: return app.SetPaused(false);
-    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window, app);
+    case SDL_APP_TERMINATING: return loop.Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return loop.SetPaused(true);
+    case SDL_APP_DIDENTERFOREGROUND: return loop.SetPaused(false);
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window, loop);
     default: return HandleInput(event);
   }
 }

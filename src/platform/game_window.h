@@ -5,7 +5,7 @@
 #include "platform/sdl.h"
 #include "platform/sdl_graphics.h"
 
-class App;
+class MainLoop;
 
 /// The game's resizable window: its graphics device, and the source of its input and life-cycle notices.
 class GameWindow final : public SdlGraphics {
@@ -15,13 +15,13 @@ class GameWindow final : public SdlGraphics {
 
   PixelPoint PixelSize() const override;
 
-  /// Steps and draws `app` until it quits, the window is closed, or the process is asked to end.
-  void Run(App& app);
+  /// Steps and draws the game until it quits, the window is closed, or the process is asked to end.
+  void Run(MainLoop& loop);
 
  private:
   SDL_Renderer* Device() override { return m_renderer.get(); }
 
-  void HandleEvent(const SDL_Event& event, App& app) const;
+  void HandleEvent(const SDL_Event& event, MainLoop& loop) const;
   void HandleInput(const SDL_Event& event) const;
   /// The `Screen` point of a mouse position, which a high-density display does not count in pixels.
   Vec2 MousePoint(int x, int y) const;

@@ -13,7 +13,7 @@ class HeadlessDisplay final : public SdlGraphics {
   ~HeadlessDisplay() override;
 
   PixelPoint PixelSize() const override { return m_size; }
-  /// Writes what `App::Draw` last drew. Throws when it cannot.
+  /// Writes what `MainLoop::Draw` last drew. Throws when it cannot.
   void SavePng(const std::filesystem::path& path);
 
  private:

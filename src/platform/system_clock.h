@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/clock.h"
+#include "engine/core/clock.h"
 
 /// The machine's own wall clock and time zone.
 class SystemClock final : public Clock {

@@ -1,7 +1,7 @@
 #include "scenes/game.h"
 
 #include "data/level_rows.h"
-#include "engine/app/resources.h"
+#include "engine/loop/main_loop.h"
 #include "engine/scene/scenes.h"
 #include "scenes/arena/arena_scene.h"
 #include "scenes/game_ui_scene.h"
@@ -11,17 +11,17 @@
 #include "state/player_record.h"
 #include "ui/effects/ui_flying_manager.h"
 
-void LaunchGame(App& app) {
+void LaunchGame(MainLoop& loop) {
   App::Install<LevelTable>(std::make_shared<LevelRows>());
   InstallServices();
   InstallPlayerRecord();
   InstallCoinFlights();
 
-  Resources::AddTemplate({SDKInit::kTemplateName, BuildServicesObject});
+  Templates::Add({SDKInit::kTemplateName, BuildServicesObject});
   Scenes::Register("Launch", BuildLaunchScene);
   Scenes::Register("GameLoading", BuildLoadingScene);
   Scenes::Register("Arena", BuildArena);
   Scenes::Register("GameUI", BuildGameUI);
 
-  app.Launch("Launch", SDKInit::RuntimeInit);
+  loop.Launch("Launch", SDKInit::RuntimeInit);
 }

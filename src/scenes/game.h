@@ -1,6 +1,6 @@
 #pragma once
 
-class App;
+class MainLoop;
 
-/// Joins the layers, names every scene and template, and starts the game in `app`.
-void LaunchGame(App& app);
+/// Joins the layers, names every scene and template, and starts the game in `loop`.
+void LaunchGame(MainLoop& loop);

@@ -1,7 +1,7 @@
 #include "services/sdk_init.h"
 
-#include "engine/app/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "framework/save/lifecycle_reports.h"
 #include "services/ads/applovin_manager.h"
 #include "services/analytics/analytics_sdk_manager.h"
@@ -60,7 +60,7 @@ CheckInternet& AddServiceComponents(SceneObject& object) {
 
 void SDKInit::RuntimeInit() {
   if (Scenes::FindObject(kTemplateName)) return;
-  const Template* services = Resources::FindTemplate(kTemplateName);
+  const Template* services = Templates::Find(kTemplateName);
   if (!services) return;
   services->Instantiate(Scenes::KeptRoot()).SetName(fmt::format("[{}]", kTemplateName));
 

@@ -1,5 +1,5 @@
-#include "engine/app/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/scene/template.h"
 #include "framework/assets/asset_manager.h"
 #include "framework/assets/assets_helper.h"
 #include "support/engine_test.h"
@@ -48,7 +48,7 @@ TEST_F(AssetsTest, AMissingTemplateIsLoggedAndTriedAgain) {
   EXPECT_FALSE(GetPrefab("Spark", parent));
   EXPECT_EQ(TakeErrors().Count(), 1);
 
-  Resources::AddTemplate({"Spark", [](SceneObject&) {}});
+  Templates::Add({"Spark", [](SceneObject&) {}});
   EXPECT_EQ(GetPrefab("Spark", parent)->Parent(), &parent);
 }
 

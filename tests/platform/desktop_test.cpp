@@ -11,6 +11,7 @@
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/input/input.h"
+#include "engine/loop/main_loop.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/task.h"
@@ -100,7 +101,8 @@ class DesktopTest : public testing::Test {
   }
 
   int Run(
-      std::vector<std::string> words, const std::function<void(App&)>& launch = [](App& app) { app.Quit(); }) {
+      std::vector<std::string> words,
+      const std::function<void(MainLoop&)>& launch = [](MainLoop& loop) { loop.Quit(); }) {
     words.insert(words.begin(), {"wigglor", "--data", m_data.Path()});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
@@ -126,7 +128,7 @@ TEST_F(DesktopTest, RefusesBadOptionsAndAnInvisibleGame) {
 TEST_F(DesktopTest, RealInputResizingAndMinimisingArriveAndASignalQuitsInGoodOrder) {
   const VirtualDisplay display;
   std::string heard;
-  const auto launch = [&](App&) {
+  const auto launch = [&](MainLoop&) {
     SceneObject& root = Scenes::NewObject("Canvas");
     root.Add<Canvas>();
     root.Add<Visitor>(&heard);

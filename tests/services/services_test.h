@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/app/resources.h"
+#include "engine/scene/template.h"
 #include "services/local/report_log.h"
 #include "services/player_account.h"
 #include "services/sdk_init.h"
@@ -35,7 +35,7 @@ class ServicesTest : public EngineTest {
   ServicesTest() {
     InstallServices();
     App::Install<PlayerAccount>(m_account);
-    Resources::AddTemplate({SDKInit::kTemplateName, [](SceneObject& object) { AddServiceComponents(object); }});
+    Templates::Add({SDKInit::kTemplateName, [](SceneObject& object) { AddServiceComponents(object); }});
   }
 
   /// Launches, waits for the ads and the fetch, and forgets what that reported and logged.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "framework/save/save_json.h"
 #include "state/state_test.h"
 
@@ -87,6 +90,21 @@ constexpr std::string_view kSave = R"json({
 "isGaming":false,"gameMode":"Ranking"
 })json";
 
+/// On a difference, where the written text first parts from the expected one, with a little of each around it: the
+/// whole of both, some 7 KB apiece, would hide it.
+testing::AssertionResult SameText(const char* expectedName, const char* writtenName, std::string_view expected,
+                                  std::string_view written) {
+  if (written == expected) return testing::AssertionSuccess();
+  constexpr size_t kBefore = 80;
+  constexpr size_t kAfter = 40;
+  const size_t at = static_cast<size_t>(std::ranges::mismatch(expected, written).in1 - expected.begin());
+  const size_t from = at > kBefore ? at - kBefore : 0;
+  const auto around = [&](std::string_view text) { return text.substr(from, at - from + kAfter); };
+  return testing::AssertionFailure() << writtenName << " parts from " << expectedName << " at offset " << at << " of "
+                                     << expected.size() << ":\n  expected " << around(expected) << "\n  written  "
+                                     << around(written) << "\n           " << std::string(at - from, ' ') << "^";
+}
+
 using SaveFormatTest = StateTest;
 
 TEST_F(SaveFormatTest, EveryMemberKeepsItsNameItsPlaceAndItsForm) {
@@ -97,7 +115,7 @@ TEST_F(SaveFormatTest, EveryMemberKeepsItsNameItsPlaceAndItsForm) {
   ObjPlayer record;
   ReadJson(record, json);
 
-  EXPECT_EQ(WriteJson(record), json);
+  EXPECT_PRED_FORMAT2(SameText, json, WriteJson(record));
 }
 
 }  // namespace

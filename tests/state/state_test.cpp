@@ -15,7 +15,7 @@ void StateTest::Launch() {
   Relaunch();
   InstallServices();
   InstallPlayerRecord();
-  Resources::AddTemplate({SDKInit::kTemplateName, [](SceneObject& object) { AddServiceComponents(object); }});
+  Templates::Add({SDKInit::kTemplateName, [](SceneObject& object) { AddServiceComponents(object); }});
   for (const Action& edit : m_tableEdits) edit();
   for (const EEventType key : m_watched) ListenTo(key);
   SDKInit::RuntimeInit();

@@ -17,7 +17,7 @@ void EngineTest::RunSeconds(double seconds) { RunFrames(RoundToInt(seconds * 60)
 
 void EngineTest::Relaunch() {
   m_app.reset();
-  m_app = std::make_unique<App>(m_devices, m_options);
+  m_app = std::make_unique<MainLoop>(m_devices, m_options);
   Log::AddHook([this](const LogLine& line) {
     m_log.push_back(line);
     if (line.kind >= LogKind::Error) m_errors.push_back(line.text);

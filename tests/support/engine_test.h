@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/app/app.h"
-#include "engine/app/clock.h"
+#include "engine/core/clock.h"
+#include "engine/loop/main_loop.h"
 #include "engine/scene/scenes.h"
 #include "platform/disk_files.h"
 #include "platform/sdl_fonts.h"
@@ -35,5 +35,5 @@ class EngineTest : public testing::Test {
   /// Every line, of any kind.
   List<LogLine> m_log;
   List<std::string> m_errors;
-  std::unique_ptr<App> m_app;
+  std::unique_ptr<MainLoop> m_app;
 };

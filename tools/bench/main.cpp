@@ -17,7 +17,7 @@
 #include "driver/driver.h"
 #include "driver/shown_items.h"
 #include "driver/way_home.h"
-#include "engine/draw/frame_composer.h"
+#include "engine/loop/frame_composer.h"
 #include "framework/events/events.h"
 #include "framework/save/game_saver.h"
 #include "state/obj_player.h"

@@ -4,8 +4,8 @@
 
 #include "driver/bot.h"
 #include "driver/shown_items.h"
-#include "engine/app/clock.h"
 #include "engine/app/screen.h"
+#include "engine/core/clock.h"
 #include "engine/core/number_text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -64,7 +64,7 @@ void Driver::Launch() {
   m_fingersDown.clear();
   SetBot(m_bot != nullptr);
   m_app.reset();
-  m_app = std::make_unique<App>(m_devices->ForApp(), m_options.app);
+  m_app = std::make_unique<MainLoop>(m_devices->ForApp(), m_options.app);
   Log::AddHook([this](const LogLine& line) {
     if (IsFault(line)) m_errors.push_back(line.trace.empty() ? line.text : line.text + " (in " + line.trace + ")");
   });

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/app/app.h"
 #include "engine/core/date_time.h"
 #include "engine/core/geometry.h"
 #include "engine/core/list.h"
+#include "engine/loop/main_loop.h"
 #include "scenes/game.h"
 
 class Bot;
@@ -21,7 +21,7 @@ struct DriverOptions {
   DateTime now{2027, 1, 4, 10};
   glm::ivec2 pixels{1280, 720};
   /// What each launch starts.
-  std::function<void(App&)> launch = LaunchGame;
+  std::function<void(MainLoop&)> launch = LaunchGame;
 };
 
 /// Runs the real game with no window, on a virtual clock, as fast as the machine allows. It works the game as a player
@@ -123,5 +123,5 @@ class Driver {
   Outside m_outside;
   std::unique_ptr<Bot> m_bot;
   std::unique_ptr<Devices> m_devices;
-  std::unique_ptr<App> m_app;
+  std::unique_ptr<MainLoop> m_app;
 };

@@ -12,13 +12,3 @@ std::optional<std::string> Resources::ReadBytes(std::string_view name) {
   }
   return files.Read(options.contentFolder / name);
 }
-
-void Resources::AddTemplate(const Template& objectTemplate) {
-  App::Get<Resources>().m_templates.insert_or_assign(objectTemplate.name, objectTemplate);
-}
-
-const Template* Resources::FindTemplate(std::string_view name) {
-  const auto& templates = App::Get<Resources>().m_templates;
-  const auto found = templates.find(name);
-  return found == templates.end() ? nullptr : &found->second;
-}

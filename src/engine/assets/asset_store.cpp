@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/app/app.h"
-#include "engine/app/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/draw/sprites.h"
+#include "engine/scene/template.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ std::any AssetStore::Resolve(const std::string& key, bool all) {
   }
 
   std::any result;
-  if (const auto name = Inside(path, "", kTemplateExtension)) result = AsResult(Resources::FindTemplate(*name), all);
+  if (const auto name = Inside(path, "", kTemplateExtension)) result = AsResult(Templates::Find(*name), all);
   if (const auto name = Inside(path, kClipFolder, kClipExtension)) result = AsResult(AudioClip::Find(*name), all);
   if (!result.has_value() && !m_reportedMissing.Contains(key)) {
     m_reportedMissing.push_back(key);

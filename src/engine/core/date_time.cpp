@@ -1,13 +1,14 @@
 #include "engine/core/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "engine/app/app.h"
-#include "engine/app/clock.h"
+#include "engine/core/app_states.h"
+#include "engine/core/clock.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int64_t TicksOf(int year, int month, int day, int hour, int minute, int second) 
 
 /// The zone's offset when its clocks read `local`.
 TimeSpan OffsetAtLocal(DateTime local) {
-  const Clock& clock = *App::Devices().clock;
+  const Clock& clock = AppStates::WallClock();
   return clock.ZoneOffset(local - clock.ZoneOffset(local));
 }
 
@@ -84,7 +85,7 @@ std::optional<DateTime> WithZone(int64_t ticks, DateScanner& scan) {
   // One shift, so that the ends of the calendar survive a round trip.
   const TimeSpan offset = TimeSpan::FromMinutes(sign * (hours * 60 + minutes));
   const DateTime written(ticks, DateTimeKind::Local);
-  return written + (App::Devices().clock->ZoneOffset(written - offset) - offset);
+  return written + (AppStates::WallClock().ZoneOffset(written - offset) - offset);
 }
 
 }  // namespace
@@ -103,7 +104,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : DateTime(TicksOf(year, month, day, hour, minute, second), kind) {}
 
 DateTime DateTime::Max() { return DateTime(kMaxTicks); }
-DateTime DateTime::UtcNow() { return App::Devices().clock->UtcNow(); }
+DateTime DateTime::UtcNow() { return AppStates::WallClock().UtcNow(); }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   DateScanner scan(text);
@@ -137,7 +138,7 @@ int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(Calend
 
 DateTime DateTime::ToLocal() const {
   if (m_kind == DateTimeKind::Local) return *this;
-  return DateTime(m_ticks, DateTimeKind::Local) + App::Devices().clock->ZoneOffset(*this);
+  return DateTime(m_ticks, DateTimeKind::Local) + AppStates::WallClock().ZoneOffset(*this);
 }
 
 DateTime DateTime::ToUtc() const {

@@ -1,6 +1,6 @@
 #include "engine/core/log.h"
 
-#include "engine/app/app.h"
+#include "engine/core/app_states.h"
 #include "engine/core/type_name.h"
 
 void Log::Exception(const std::exception& error, std::string_view where) {
@@ -8,11 +8,11 @@ void Log::Exception(const std::exception& error, std::string_view where) {
 }
 
 void Log::Write(const LogLine& line) {
-  if (!App::Exists()) return;
+  if (!AppStates::Exists()) return;
   // A copy, since a hook may add another.
-  for (const Hook& hook : std::vector(App::Get<Log>().m_hooks)) hook(line);
+  for (const Hook& hook : std::vector(AppStates::Get<Log>().m_hooks)) hook(line);
 }
 
-void Log::AddHook(Hook hook) { App::Get<Log>().m_hooks.push_back(std::move(hook)); }
+void Log::AddHook(Hook hook) { AppStates::Get<Log>().m_hooks.push_back(std::move(hook)); }
 
 std::string Describe(const std::exception& error) { return TypeName(typeid(error)) + ": " + error.what(); }

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 
-#include "engine/app/app.h"
+#include "engine/core/app_states.h"
 
 // SplitMix64: neighbouring seeds give unrelated numbers from the first draw on.
 uint32_t RandomGenerator::Bits() {
@@ -23,6 +23,6 @@ float RandomGenerator::Range(float min, float max) {
 
 double RandomGenerator::Fraction() { return Bits() / 0x1p32; }
 
-Random::Random() : m_seeds(App::Options().seed), m_rules(m_seeds.Bits()), m_cosmetic(m_seeds.Bits()) {}
+Random::Random() : m_seeds(AppStates::Seed()), m_rules(m_seeds.Bits()), m_cosmetic(m_seeds.Bits()) {}
 
-Random& Random::Get() { return App::Get<Random>(); }
+Random& Random::Get() { return AppStates::Get<Random>(); }

@@ -9,17 +9,13 @@
 /// a fixed step after all movement, and only to the object of a collider that listens.
 ///
 /// A collider that is switched off forgets its overlaps silently; switched on again, it finds them afresh.
-class Collider : public Component {
+class Collider : public Component, public MoveFollower {
  public:
   /// Reports enters and exits of colliders on these layers to the components of this object.
   void ListenTo(LayerMask layers);
 
   void OnEnable() override;
   void OnDisable() override;
-
-  void MarkMoved() {
-    if (m_queuedAt < 0) QueueMove();
-  }
 
  protected:
   /// A box of `m_halfSize` with its corners rounded outward by `m_radius`; one of the two is zero.
@@ -29,13 +25,11 @@ class Collider : public Component {
  private:
   friend class TriggerWorld;
 
-  void QueueMove();
+  void QueueMove() final;
 
   LayerMask m_listensTo = 0;
   /// Its body in the trigger world, while it is switched on.
   int m_body = -1;
-  /// Its place in the trigger world's list of moved colliders, or -1.
-  int m_queuedAt = -1;
 };
 
 class CircleCollider final : public Collider {

@@ -187,10 +187,11 @@ void TriggerWorld::Query(const Shape& shape, LayerMask layers, std::vector<Colli
 void TriggerWorld::FindPairs() {
   std::erase_if(m_listeners, [this](const Listener& listener) { return !IsLive(listener.id); });
   m_pairs.clear();
-  for (const auto& [listener, layers] : m_listeners) {
+  for (const Listener& listener : m_listeners) {
+    const BodyId id = listener.id;
     const auto first = static_cast<std::ptrdiff_t>(m_pairs.size());
-    ForEachOverlap(m_bodies[listener.index].shape, layers, [&](int other) {
-      if (other != listener.index) m_pairs.push_back({listener, IdOf(other)});
+    ForEachOverlap(m_bodies[id.index].shape, listener.layers, [&](int other) {
+      if (other != id.index) m_pairs.push_back({id, IdOf(other)});
     });
     // They share the listener.
     std::sort(m_pairs.begin() + first, m_pairs.end(), [](const Pair& a, const Pair& b) { return a.other < b.other; });

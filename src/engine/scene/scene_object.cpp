@@ -4,10 +4,8 @@
 
 #include "engine/app/app.h"
 #include "engine/core/type_name.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas_parts.h"
 
 namespace {
 
@@ -229,7 +227,7 @@ RectTransform& SceneObject::Rect() {
   return *m_rect;
 }
 
-void SceneObject::SetLiveCollider(Collider* collider) {
+void SceneObject::SetLiveCollider(MoveFollower* collider) {
   // A second one would throw off the counts that tell colliders that they moved.
   if (collider && m_collider && collider != m_collider) throw std::logic_error(Path() + " has a collider already");
   CountColliders((collider ? 1 : 0) - (m_collider ? 1 : 0));

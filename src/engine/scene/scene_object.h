@@ -12,9 +12,29 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
-struct CanvasParts;
 class RectTransform;
 class Renderer;
+
+/// What keeps up with its object's moves: a collider, whose trigger body must follow. Physics comes after the scene
+/// tree, so the tree knows only this much of a collider: a move queues it once, until the queue is taken.
+class MoveFollower {
+ public:
+  void MarkMoved() {
+    if (m_queuedAt < 0) QueueMove();
+  }
+
+ protected:
+  ~MoveFollower() = default;
+  virtual void QueueMove() = 0;
+
+  /// Its place in the queue of moved ones, or -1.
+  int m_queuedAt = -1;
+};
+
+/// What a later layer files on an object to find its parts at once, as the UI does with its canvas parts.
+struct ObjectCache {
+  virtual ~ObjectCache() = default;
+};
 
 /// A set of layers, one bit each.
 using LayerMask = uint32_t;
@@ -224,8 +244,8 @@ class SceneObject final : public Tracked {
   /// An object draws through at most one renderer and collides through at most one collider.
   Renderer* GetRenderer() const { return m_renderer; }
   void SetRenderer(Renderer* renderer) { m_renderer = renderer; }
-  void SetLiveCollider(Collider* collider);
-  std::unique_ptr<CanvasParts>& CanvasPartsSlot() { return m_canvasParts; }
+  void SetLiveCollider(MoveFollower* collider);
+  std::unique_ptr<ObjectCache>& CanvasPartsSlot() { return m_canvasParts; }
 
  private:
   friend class Scenes;
@@ -250,7 +270,8 @@ class SceneObject final : public Tracked {
   }
   /// Of a change of its place, reach or activity, for a parent that keeps track of its children.
   void TellParent() {
-    if (m_watchedByParent) m_parent->ChildChanged(*this);
+    // Watched only while linked: Link sets the flag and Unlink clears it before the parent goes.
+    if (m_watchedByParent) m_parent->ChildChanged(*this);  // NOLINT(clang-analyzer-core.CallAndMessage)
   }
   void ChildChanged(SceneObject& child) {
     m_holdsChildBounds = false;
@@ -287,7 +308,7 @@ class SceneObject final : public Tracked {
   bool m_watchedByParent = false;
   SceneObject* m_parent = nullptr;
 
-  Collider* m_collider = nullptr;
+  MoveFollower* m_collider = nullptr;
   Renderer* m_renderer = nullptr;
   /// Owned.
   List<SceneObject*> m_children;
@@ -302,7 +323,7 @@ class SceneObject final : public Tracked {
   Bounds m_childBounds;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
-  std::unique_ptr<CanvasParts> m_canvasParts;
+  std::unique_ptr<ObjectCache> m_canvasParts;
   std::string_view m_tag;
   std::string m_name;
 };

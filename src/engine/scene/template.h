@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 class SceneObject;
 
@@ -19,4 +21,15 @@ struct Template {
   SceneObject& Instantiate(SceneObject& parent) const;
   /// A new copy at the top of the active scene.
   SceneObject& Instantiate() const;
+};
+
+/// The templates that the game loads by name.
+class Templates {
+ public:
+  static void Add(const Template& objectTemplate);
+  /// The template of that name, or null.
+  static const Template* Find(std::string_view name);
+
+ private:
+  std::map<std::string, Template, std::less<>> m_byName;
 };

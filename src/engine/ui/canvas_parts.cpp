@@ -8,9 +8,9 @@
 #include "engine/ui/layout.h"
 
 const CanvasParts& CanvasParts::Gather(SceneObject& object) {
-  std::unique_ptr<CanvasParts>& slot = object.CanvasPartsSlot();
+  std::unique_ptr<ObjectCache>& slot = object.CanvasPartsSlot();
   if (!slot) slot = std::make_unique<CanvasParts>();
-  CanvasParts& parts = *slot;
+  auto& parts = static_cast<CanvasParts&>(*slot);
 
   parts.canvas = object.Find<Canvas>();
   parts.group = object.Find<CanvasGroup>();

@@ -1,8 +1,8 @@
 #include "engine/assets/asset_store.h"
 
-#include "engine/app/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/draw/sprites.h"
+#include "engine/scene/template.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -15,12 +15,12 @@ AssetOperation Done(AssetOperation operation) {
 }
 
 TEST_F(AssetStoreTest, FindsEachKindByKeyOrLabel) {
-  Resources::AddTemplate({"Effects/Coin", [](SceneObject&) {}});
+  Templates::Add({"Effects/Coin", [](SceneObject&) {}});
   const AssetOperation sprite = Done(AssetStore::Load("Assets/_Res/Atlas/Kit.spriteatlas[panel]"));
   EXPECT_EQ(sprite.Result<Sprite>(), Art("Kit/panel"));
   EXPECT_EQ(sprite.Result<AudioClip>(), nullptr);
   EXPECT_EQ(Done(AssetStore::Load("Assets/_Res/Effects/Coin.template")).Result<Template>(),
-            Resources::FindTemplate("Effects/Coin"));
+            Templates::Find("Effects/Coin"));
   const AudioClip* music = Done(AssetStore::Load(AssetStore::ClipKey("music"))).Result<AudioClip>();
   EXPECT_THAT(Done(AssetStore::LoadAll("audio")).Results<AudioClip>().value(), testing::Contains(music));
 }

@@ -1,8 +1,8 @@
-#include "engine/draw/frame_composer.h"
 #include "engine/draw/particle_emitter.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/sprites.h"
 #include "engine/draw/tilemap.h"
+#include "engine/loop/frame_composer.h"
 #include "engine/text/world_text.h"
 #include "support/drawing_test.h"
 

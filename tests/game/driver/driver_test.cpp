@@ -22,7 +22,7 @@ using testing::IsEmpty;
 class DriverTest : public GameTest {
  protected:
   DriverTest() {
-    m_options.launch = [this](App& /*app*/) { BuildScreen(AddCanvas(Scenes::Active(), "Screen").Object()); };
+    m_options.launch = [this](MainLoop& /*loop*/) { BuildScreen(AddCanvas(Scenes::Active(), "Screen").Object()); };
     LaunchFirstRun();
   }
 

@@ -1,4 +1,4 @@
-#include "engine/draw/frame_composer.h"
+#include "engine/loop/frame_composer.h"
 
 #include "engine/app/screen.h"
 #include "engine/draw/render_texture.h"
