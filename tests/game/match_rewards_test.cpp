@@ -52,20 +52,20 @@ class LeagueSettlementTest : public GameTest {
   void SetUp() override { Launch(); }
 
   static int Threshold(int tier) { return DICT_RANK_TIER::Para()[tier].TIER_SCORE[1]; }
-  static LeagueSettlement SettleFrom(int score, int survivors, int kills) {
+  static LeagueSettlement SettleFrom(int score, int place, int kills) {
     ObjRankingChart& league = *GameSaver::Record().rankingChart;
     league.player->m_score = score;
-    return LeagueSettlement::Settle(league, ModeRow(GameConsts::GameModeRankingID), survivors, kills);
+    return LeagueSettlement::Settle(league, ModeRow(GameConsts::GameModeRankingID), place, kills);
   }
 };
 
-TEST_F(LeagueSettlementTest, PointsFollowTheSurvivorsAndTheKills) {
+TEST_F(LeagueSettlementTest, PointsFollowThePlaceAndTheKills) {
   GameSaver::Record().rankingChart->m_playerCostScore = 30;
   // The last threshold has no points of its own, and takes those of the one before.
   constexpr std::pair<int, int> kCases[] = {{60, 0}, {50, 5}, {21, 5}, {15, 15}, {3, 60}, {1, 60}};
-  for (const auto& [survivors, points] : kCases) {
-    const LeagueSettlement settled = SettleFrom(7, survivors, 5);
-    EXPECT_EQ(settled.placingPoints, points) << survivors;
+  for (const auto& [place, points] : kCases) {
+    const LeagueSettlement settled = SettleFrom(7, place, 5);
+    EXPECT_EQ(settled.placingPoints, points) << place;
     EXPECT_EQ(settled.score, 7 + points + 10);
     EXPECT_EQ(settled.Net(), points + 10 - 30);
   }

@@ -1,3 +1,4 @@
+#include "arena/rival/snake_ai.h"
 #include "data/rank_tables.h"
 #include "journeys/match_end_test.h"
 #include "state/ads/obj_level_ad_skin.h"
@@ -121,6 +122,28 @@ TEST_F(ResultTest, TheLastSnakeAliveClimbsATierAndFindsItsPrizeOnTop) {
   EXPECT_EQ(Coins(), before + Due() + silver.REWARD_ITEMS[1]);
   Tap("RewardPopUp/Frame/Actions/Collect");
   Tap("Actions/Home");
+}
+
+TEST_F(ResultTest, DyingWithOneRivalLeftIsSecondPlaceWhoeverFallsAfter) {
+  Launch(kEveryModeOpen);
+  Play("Ranking");
+  const LEVEL_TYPE_DATA& mode = Match().ModeRow();
+  const int leagueScore = Record().rankingChart->player->m_score;
+  Match().m_aliveSnakeSum = 2;
+  Crash();
+  // The last rival falls while the result is held back, leaving nobody alive.
+  Wait(0.5);
+  for (const Handle<SnakeAI>& rival : Match().Rivals()) rival->Dead();
+  TakeReports();
+  WaitForResult();
+
+  EXPECT_EQ(TextAt("Place/Value"), "2");
+  // Second place reaches every threshold but the last.
+  const int points = mode.RANK_ALIVE_REWAED[mode.RANK_ALIVE_TIER.Count() - 2];
+  EXPECT_EQ(TextAt("Survival/Value"), fmt::format("+{}", points));
+  EXPECT_EQ(Record().rankingChart->player->m_score,
+            leagueScore + points + Player().m_killSnakeSum * mode.RANK_KILL_REWARD[1]);
+  EXPECT_THAT(TakeReports(), Contains("result_show ranking 2"));
 }
 
 TEST_F(ResultTest, AVideoMakesTheRewardWhatItsButtonShows) {

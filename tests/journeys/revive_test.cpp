@@ -1,4 +1,5 @@
 #include "arena/rival/snake_ai.h"
+#include "engine/ui/button.h"
 #include "framework/events/events.h"
 #include "journeys/match_end_test.h"
 
@@ -48,6 +49,34 @@ TEST_F(ReviveTest, CardsGoFirstThenCoinsAtAPriceThatDoublesUntilTheNextMatch) {
   Tap("Actions/Retry");
   CrashIntoOffer();
   EXPECT_EQ(TextAt("Pay/Price"), "200");
+}
+
+// A revive starts the snake without boosts, so one spent while dead would be lost.
+TEST_F(ReviveTest, TheBoostButtonsAreOffWhileThePlayerIsDeadAndOnceTheMatchIsOver) {
+  Launch();
+  SetCount(GameConsts::RespawnCardID, 1);
+  SetCount(GameConsts::PropMagnetItemID, 2);
+  Play("Endless");
+  const auto magnetButton = [] { return ActiveObjectAt("Boosts/Magnet").Get<Button>().Responds(); };
+  const auto tapMagnet = [this] {
+    Game().Tap("Boosts/Magnet");
+    return TextAt("Boosts/Magnet");
+  };
+
+  Crash();
+  Wait(0.5);
+  EXPECT_FALSE(magnetButton());
+  EXPECT_EQ(tapMagnet(), "2");
+  WaitUntilShown("Popups/Revive");
+  Tap("Actions/Pay");
+  EXPECT_TRUE(magnetButton());
+  EXPECT_EQ(tapMagnet(), "1");
+
+  CrashIntoResult();
+  EXPECT_FALSE(magnetButton());
+  Tap("Actions/Retry");
+  WaitForStart();
+  EXPECT_EQ(tapMagnet(), "0");
 }
 
 TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {

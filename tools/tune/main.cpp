@@ -40,8 +40,10 @@ double Percentile(Samples samples, int percent) {
   return samples[std::min(samples.Count() - 1, samples.Count() * percent / 100)];
 }
 
+/// With the quartiles, since a median of a few dozen seeds still wanders from run to run.
 std::string Spread(const Samples& samples) {
-  return fmt::format("min {:.1f}  median {:.1f}  max {:.1f}", Percentile(samples, 0), Percentile(samples, 50),
+  return fmt::format("min {:.1f}  25% {:.1f}  median {:.1f}  75% {:.1f}  max {:.1f}", Percentile(samples, 0),
+                     Percentile(samples, 25), Percentile(samples, 50), Percentile(samples, 75),
                      Percentile(samples, 100));
 }
 
@@ -174,7 +176,7 @@ void Run(int seeds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  constexpr int kSeeds = 20;
+  constexpr int kSeeds = 60;
   const std::optional<int64_t> seeds = argc == 2 ? ParseInteger(argv[1]) : std::optional<int64_t>(kSeeds);
   if (argc > 2 || !seeds || *seeds < 1 || *seeds > 1000) {
     fmt::print(stderr, "usage: wigglor-tune [SEEDS]\n");

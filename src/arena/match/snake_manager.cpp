@@ -194,6 +194,7 @@ void SnakeManager::SnakeDead(const IEvent& event) {
   const int snakeID = event.GetParam1<int>();
   if (snakeID == m_snakePlayer->m_snakeID) {
     m_snakePlayer->ShowSpeedUpLine(false);
+    m_placeAtDeath = m_aliveSnakeSum;
   } else {
     StartTimer(this, GameConsts::SnakeAIDeadDelayDestroy, [this, snakeID] {
       m_rivals.Remove(snakeID);
@@ -203,6 +204,8 @@ void SnakeManager::SnakeDead(const IEvent& event) {
   SetAliveSnakeSum(std::max(m_aliveSnakeSum - 1, 0));
   if (m_currentGameMode == GameMode::Ranking && m_aliveSnakeSum == 1 && !m_snakePlayer->m_isDead) ShowResult();
 }
+
+int SnakeManager::PlayerPlace() const { return m_snakePlayer->m_isDead ? m_placeAtDeath : m_aliveSnakeSum; }
 
 void SnakeManager::SetAliveSnakeSum(int sum) {
   m_aliveSnakeSum = sum;

@@ -49,6 +49,10 @@ class SnakeManager final : public TL::MonoSingleton<SnakeManager> {
   /// Brings in a new computer snake after a while.
   void Regenerate(TeamRankType teamRankType);
 
+  /// The player's place among the survivors: while it lives, the snakes still alive (1 when it has won); once dead,
+  /// the snakes that were alive just before its death, itself included.
+  int PlayerPlace() const;
+
   void BeginPlayerLife() { m_lifeClock.Begin(m_currentGameMode == GameMode::Ranking); }
   void EndPlayerLife() { m_lifeClock.End(); }
 
@@ -100,6 +104,7 @@ class SnakeManager final : public TL::MonoSingleton<SnakeManager> {
   void ReportStart() const;
 
   int m_snakeNumLimit = 6;
+  int m_placeAtDeath = 0;
   LifeClock m_lifeClock;
   OrderedMap<TeamRankType, List<std::string>> m_teamNameDic;
 };

@@ -1,6 +1,8 @@
 #include "arena/rival/rival_spawner.h"
 
+#include "arena/match/snake_manager.h"
 #include "arena/match/team_roster.h"
+#include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
 #include "arena/world/camera_move.h"
 #include "engine/core/random.h"
@@ -15,6 +17,13 @@ constexpr float kWallClearance = 4;
 /// The outline's diameter at scale 1, and how far inside it rivals appear.
 constexpr float kWhiteLineSize = 17.58F;
 constexpr float kWhiteLinePadding = 3;
+/// A rival sets off to the right and keeps on until its first decision, its body unfolding behind it, so one that
+/// appears in another snake's lane runs into it or is run into. A lane is this wide on either side of a snake...
+constexpr float kLaneHalfWidth = 2;
+/// ...and this many times as long, ahead and behind.
+constexpr float kLaneStretch = 3;
+/// Where the band is crowded, as it is at the start of a match, the clearest of these draws.
+constexpr int kDraws = 12;
 
 Bounds DrawBandAround(const Bounds& view) {
   Bounds band{view.min - kMargin, view.max + kMargin};
@@ -26,6 +35,9 @@ Bounds DrawBandAround(const Bounds& view) {
   }
   return band;
 }
+
+/// A distance in which a point ahead or behind counts for less than one to the side.
+float LaneDistance(Vec2 from, Vec2 to) { return Length({(to.x - from.x) / kLaneStretch, to.y - from.y}); }
 
 }  // namespace
 
@@ -68,10 +80,37 @@ SnakeAI* RivalSpawner::Find(int snakeID) const {
 }
 
 Vec2 RivalSpawner::InitSnakeAIPos(bool inSafeZone) const {
+  Vec2 clearest{};
+  float clearance = -1;
+  for (int draw = 0; draw < kDraws && clearance < kLaneHalfWidth; ++draw) {
+    const Vec2 point = DrawSpawnPoint(inSafeZone);
+    if (const float distance = LaneDistanceToSnakes(point); distance > clearance) {
+      clearest = point;
+      clearance = distance;
+    }
+  }
+  return clearest;
+}
+
+Vec2 RivalSpawner::DrawSpawnPoint(bool inSafeZone) const {
   const Vec2 point = glm::clamp(Random::PointIn(DrawBandAround(ViewBounds())), m_snakeAIPosLimit.min + kWallClearance,
                                 m_snakeAIPosLimit.max - kWallClearance);
   if (!inSafeZone) return point;
   const Vec2 center = m_whiteLine->Position();
   const float radius = kWhiteLineSize * m_whiteLine->LocalScale().x * 0.5F - kWhiteLinePadding;
   return Distance(point, center) > radius ? center + Normalized(point - center) * radius : point;
+}
+
+float RivalSpawner::LaneDistanceToSnakes(Vec2 point) const {
+  float nearest = std::numeric_limits<float>::max();
+  const auto measure = [&](const SnakeBase& snake) {
+    if (snake.m_isDead) return;
+    nearest = std::min(nearest, LaneDistance(point, snake.GetHeadParentPos()));
+    for (const SceneObject* segment : snake.Segments()) {
+      nearest = std::min(nearest, LaneDistance(point, segment->Position()));
+    }
+  };
+  measure(*SnakeManager::Instance()->m_snakePlayer);
+  for (const Handle<SnakeAI>& rival : m_snakeAIList) measure(*rival);
+  return nearest;
 }

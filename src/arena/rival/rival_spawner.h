@@ -16,6 +16,7 @@ class RivalSpawner {
   /// With a team it wears that team's skin. `inSafeZone` keeps it within the zone's next circle.
   SnakeAI& Spawn(std::optional<TeamRankType> team, int startScore, bool inSafeZone);
   void Remove(int snakeID);
+  /// Out of the player's sight and, as far as a few draws can tell, out of the other snakes' way.
   Vec2 InitSnakeAIPos(bool inSafeZone) const;
 
   /// In order of creation, with the dead that have yet to be removed.
@@ -30,6 +31,10 @@ class RivalSpawner {
   Handle<SceneObject> m_whiteLine;
 
  private:
+  Vec2 DrawSpawnPoint(bool inSafeZone) const;
+  /// To the nearest part of a live snake, the player's included.
+  float LaneDistanceToSnakes(Vec2 point) const;
+
   /// The container of this match's snakes.
   Handle<SceneObject> m_snakeAITemp;
   List<Handle<SnakeAI>> m_snakeAIList;

@@ -12,7 +12,7 @@ struct BoostButton {
   Handle<Text> countText;
 };
 
-/// The boost buttons of a match.
+/// The boost buttons of a match. They are off while the player's snake is dead and once the match is over.
 class UIPropHud final : public Component {
  public:
   List<BoostButton> m_buttons;
@@ -20,6 +20,7 @@ class UIPropHud final : public Component {
   Color m_disable;
 
   void Start() override;
+  void Update() override;
 
  private:
   void Refresh();

@@ -7,6 +7,9 @@
 #include "state/obj_player.h"
 
 MatchStanding MatchStanding::Now() {
-  return {GameConsts2TrackConsts::GameModeID2Track[SnakeManager::Instance()->m_currentGameModeID],
-          ToText(GameSaver::Record().rank->GetPlayerRanking())};
+  const SnakeManager& match = *SnakeManager::Instance();
+  // The last snake standing is ranked by who outlived whom, not by score.
+  const int place =
+      match.m_currentGameMode == GameMode::Ranking ? match.PlayerPlace() : GameSaver::Record().rank->GetPlayerRanking();
+  return {GameConsts2TrackConsts::GameModeID2Track[match.m_currentGameModeID], ToText(place)};
 }

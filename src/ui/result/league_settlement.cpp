@@ -7,11 +7,11 @@
 
 namespace {
 
-/// The thresholds fall, and the last one that the field has shrunk to counts.
-int PlacingPoints(const LEVEL_TYPE_DATA& mode, int survivors) {
+/// The thresholds fall, and the last one that the place reaches counts.
+int PlacingPoints(const LEVEL_TYPE_DATA& mode, int place) {
   const List<int>& thresholds = mode.RANK_ALIVE_TIER;
   int passed = 0;
-  while (passed < thresholds.Count() && thresholds[passed] >= survivors) ++passed;
+  while (passed < thresholds.Count() && thresholds[passed] >= place) ++passed;
   return passed == 0 ? 0 : mode.RANK_ALIVE_REWAED[std::min(passed, mode.RANK_ALIVE_REWAED.Count()) - 1];
 }
 
@@ -25,11 +25,10 @@ std::optional<LeagueSettlement::Prize> PayOnce(ObjRankingChart& league, const RA
 
 }  // namespace
 
-LeagueSettlement LeagueSettlement::Settle(ObjRankingChart& league, const LEVEL_TYPE_DATA& mode, int survivors,
-                                          int kills) {
+LeagueSettlement LeagueSettlement::Settle(ObjRankingChart& league, const LEVEL_TYPE_DATA& mode, int place, int kills) {
   LeagueSettlement settled;
-  settled.survivors = survivors;
-  settled.placingPoints = PlacingPoints(mode, survivors);
+  settled.place = place;
+  settled.placingPoints = PlacingPoints(mode, place);
   settled.killPoints = kills * mode.RANK_KILL_REWARD[1];
   settled.fee = league.m_playerCostScore;
 

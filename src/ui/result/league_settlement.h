@@ -12,7 +12,8 @@ struct LeagueSettlement {
     int count;
   };
 
-  int survivors = 0;
+  /// Among the survivors: 1 for a win.
+  int place = 0;
   int placingPoints = 0;
   int killPoints = 0;
   /// Taken when the match began.
@@ -30,6 +31,6 @@ struct LeagueSettlement {
 
   int Net() const { return placingPoints + killPoints - fee; }
 
-  /// Books the points of a match that the player left with `survivors` snakes alive.
-  static LeagueSettlement Settle(ObjRankingChart& league, const LEVEL_TYPE_DATA& mode, int survivors, int kills);
+  /// Books the points of a match that the player ended in `place`.
+  static LeagueSettlement Settle(ObjRankingChart& league, const LEVEL_TYPE_DATA& mode, int place, int kills);
 };

@@ -24,7 +24,7 @@ void ScoreSheet::Fill(int place, int score, int kills) const {
 }
 
 void LeagueSheet::Fill(const LeagueSettlement& settled) const {
-  m_rankingRankText->SetText(ToText(settled.survivors));
+  m_rankingRankText->SetText(ToText(settled.place));
   m_rankingEntryFreeValueText->SetText(fmt::format("-{}", settled.fee));
   m_rankingKillValueText->SetText(fmt::format("+{}", settled.killPoints));
   m_rankingRankValueText->SetText(fmt::format("+{}", settled.placingPoints));

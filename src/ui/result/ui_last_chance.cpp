@@ -63,20 +63,14 @@ void UILastChance::Start() {
 
 // When it opens
 
-void UILastChance::PlayerDead() { StartTimer(this, kSecondsAfterDeath, &UILastChance::FallDue); }
-
-void UILastChance::FallDue() {
-  // Rivals go on dying behind the exit box, and waiting there must not improve the player's place.
-  m_survivorsWhenDue = SnakeManager::Instance()->m_aliveSnakeSum;
-  ShowDeadUI();
-}
+void UILastChance::PlayerDead() { StartTimer(this, kSecondsAfterDeath, &UILastChance::ShowDeadUI); }
 
 void UILastChance::ShowDeadUI() {
   m_isWaitShow = m_isOpenExit;
   if (m_isWaitShow) return;
   if (Mode() != GameMode::Ranking) return Show();
   Hide();
-  Raise(EEventType::Logic_UIResult_Show, m_survivorsWhenDue);
+  Raise(EEventType::Logic_UIResult_Show);
 }
 
 void UILastChance::OnCointinue() {

@@ -33,7 +33,6 @@ class UILastChance final : public UIBasePanel {
 
  private:
   void PlayerDead();
-  void FallDue();
   void ShowDeadUI();
   void OnCointinue();
   void Refresh();
@@ -59,5 +58,4 @@ class UILastChance final : public UIBasePanel {
   /// The exit box is open; the offer is due and waits for it.
   bool m_isOpenExit = false;
   bool m_isWaitShow = false;
-  int m_survivorsWhenDue = 0;
 };

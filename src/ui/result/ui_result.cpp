@@ -59,7 +59,7 @@ void UIResult::EndMatch(const IEvent& evt) {
   if (const auto prize = std::exchange(m_tierPrize, {})) RewardsManager::ShowPopup(prize->itemId, prize->count);
 }
 
-void UIResult::OnShowed(const IEvent& evt) {
+void UIResult::OnShowed(const IEvent& /*evt*/) {
   SnakeManager& match = Match();
   Raise(EEventType::Logic_GameCount_Add);
   canvasGroup->SetInteractable(true);
@@ -67,7 +67,7 @@ void UIResult::OnShowed(const IEvent& evt) {
   GameSaver::Record().achievement->GetExp(kExperienceAMatch);
 
   SwitchLeft(match.m_currentGameMode);
-  Refresh(match.m_currentGameMode, evt.HasParam1() ? evt.GetParam1<int>() : match.m_aliveSnakeSum);
+  Refresh(match.m_currentGameMode);
   SortAndRefresh(m_propUpgradeItems);
 
   match.StopSnake(true);
@@ -92,13 +92,13 @@ void UIResult::SwitchLeft(GameMode mode) const {
   SetShown(totalActivityScore, mode == GameMode::Activity);
 }
 
-void UIResult::Refresh(GameMode mode, int survivors) {
+void UIResult::Refresh(GameMode mode) {
   const int place = GameSaver::Record().rank->GetPlayerRanking();
   const int score = Match().m_snakePlayer->m_foodScore;
   const int kills = Match().m_snakePlayer->m_killSnakeSum;
   CoinReward(place, kills);
   switch (mode) {
-    case GameMode::Ranking: RankReward(survivors, kills); break;
+    case GameMode::Ranking: RankReward(kills); break;
     case GameMode::Team: m_teamLeft.Fill(Match().GetTeamRankScore(), PlayerTeamPlace()); break;
     case GameMode::Activity: activityLeft.Fill(place, score, kills); break;
     default: m_commonLeft.Fill(place, score, kills);
@@ -116,8 +116,9 @@ void UIResult::CoinReward(int place, int kills) {
   PlaySound("36_Rewards");
 }
 
-void UIResult::RankReward(int survivors, int kills) {
-  const auto settled = LeagueSettlement::Settle(*GameSaver::Record().rankingChart, Match().ModeRow(), survivors, kills);
+void UIResult::RankReward(int kills) {
+  const auto settled =
+      LeagueSettlement::Settle(*GameSaver::Record().rankingChart, Match().ModeRow(), Match().PlayerPlace(), kills);
   m_rankingLeft.Fill(settled);
   m_tierPrize = settled.prize;
 }

@@ -6,7 +6,6 @@
 #include "ui/upgrade/ui_prop_upgrade.h"
 
 /// Ends every match, once: counts it, pays for it, settles the league and shows how it went.
-/// `Logic_UIResult_Show` may carry the number of survivors at the player's death, when the result was held back.
 class UIResult final : public UIBasePanel {
  public:
   /// The left part; the mode picks one.
@@ -42,9 +41,9 @@ class UIResult final : public UIBasePanel {
   void OnShowed(const IEvent& evt) override;
   void OnHided(const IEvent& evt) override;
   void SwitchLeft(GameMode mode) const;
-  void Refresh(GameMode mode, int survivors);
+  void Refresh(GameMode mode);
   void CoinReward(int place, int kills);
-  void RankReward(int survivors, int kills);
+  void RankReward(int kills);
   void FlyRewardAfterInterstitial();
   float FlyReward() const;
   void OnFlyEffect(float seconds);
