@@ -227,6 +227,16 @@ TEST_F(MatchEndTouchAreaTest, TimeUp) {
   ExpectRoomyAndFitting();
 }
 
+// The team match ends on a table of every snake, a layout of its own.
+TEST_F(MatchEndTouchAreaTest, TeamResult) {
+  Launch(kEveryFeatureOpen);
+  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID]).LEVEL_TIME = 3;
+  Play("Team");
+  WaitForResult();
+  ASSERT_TRUE(IsShown("Result/Frame/Body/Team/Board/Table"));
+  ExpectRoomyAndFitting();
+}
+
 TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
   Launch(kEveryFeatureOpen,
          [] { Record().rankingChart->player->m_score = DICT_RANK_TIER::Para()[6010102].TIER_SCORE[1] - 1; });
