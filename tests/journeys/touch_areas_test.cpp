@@ -18,21 +18,32 @@
 
 namespace {
 
-// A control's touch area is at least 120 units a side, so that a thumb finds it on a phone.
+// A control's touch area is at least 120 units a side, so that a thumb finds it on a phone, and every text stays within
+// its box on every shape of screen.
 class TouchAreaTest : public GameTest {
  protected:
-  /// Fails for each control of the screen now up that is too small to touch, at 16:9 and at 21:9.
-  void ExpectRoomyControls() {
-    for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{2520, 1080}}) {
+  /// Fails for each control of the screen now up that is too small to touch, at 16:9 and at 21:9, and for each shown
+  /// text that leaves its box, at those shapes and at 4:3.
+  void ExpectRoomyAndFitting() {
+    for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
       Screen::SetPixelSize(pixels);
       Wait(0.5);
-      for (const ShownItem& item : ListSmallControls()) {
-        const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
-        ADD_FAILURE() << fmt::format("{} at {}x{} is {:.0f} x {:.0f}", item.path, pixels.x, pixels.y, units.x, units.y);
+      if (pixels.x / pixels.y >= 16.0F / 9) ExpectRoomyControls(pixels);
+      for (const ShownItem& item : ListShownItems()) {
+        if (item.overflows)
+          ADD_FAILURE() << fmt::format("\"{}\" at {} overflows at {}x{}", item.text, item.path, pixels.x, pixels.y);
       }
     }
     Screen::SetPixelSize({1280, 720});
     Wait(0.5);
+  }
+
+ private:
+  static void ExpectRoomyControls(Vec2 pixels) {
+    for (const ShownItem& item : ListSmallControls()) {
+      const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
+      ADD_FAILURE() << fmt::format("{} at {}x{} is {:.0f} x {:.0f}", item.path, pixels.x, pixels.y, units.x, units.y);
+    }
   }
 };
 
@@ -40,16 +51,16 @@ class TouchAreaTest : public GameTest {
 
 TEST_F(TouchAreaTest, Hub) {
   Launch(12);
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   // Where entries are still locked.
   Launch(2);
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, ModePicker) {
   Launch(12);
   Tap("Home/Play");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Welcome) {
@@ -57,7 +68,7 @@ TEST_F(TouchAreaTest, Welcome) {
   GameSaver::Record().tutorial->isFirstGame = false;
   Relaunch();
   WaitUntilShown("Welcome");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, UnlockPopup) {
@@ -68,35 +79,35 @@ TEST_F(TouchAreaTest, UnlockPopup) {
   progress.GetExp(DICT_PLAYER_LEVEL::Para()[progress.m_level].EXP);
   Raise(EEventType::Logic_GameMode_Exit);
   WaitUntilShown("FeatureUnlock/Content/Continue");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Profile) {
   Launch(12);
   Tap("Home/Profile");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Tutorial) {
   LaunchFirstRun();
   WaitUntilShown("Tutorial");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, MatchHud) {
   Launch(12);
   Tap("Home/Play");
   Tap("Endless/Play");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, TeamMatchingAndTeamHud) {
   Launch(12);
   Tap("Home/Play");
   Tap("Team/Play");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   WaitUntil([] { return SnakeManager::Instance()->m_isGaming; });
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 }  // namespace
@@ -109,68 +120,68 @@ constexpr int kEveryFeatureOpen = 12;
 TEST_F(TouchAreaTest, SignInAndItsReward) {
   Launch(2);
   Tap("SignInEntry/SignIn");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Actions/Claim");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, NewcomerPack) {
   Launch(kEveryFeatureOpen);
   Tap("NewcomerEntry/Newcomer");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, ScoreBonus) {
   Launch(kEveryFeatureOpen);
   Tap("BonusEntry/Bonus");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, StarterChallenge) {
   Launch(kEveryFeatureOpen);
   Tap("ChallengeEntry/Challenge");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, LeagueAndItsTiers) {
   Launch(kEveryFeatureOpen);
   Tap("LeagueEntry/League");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Standing/Tiers");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Awards) {
   Launch(kEveryFeatureOpen, [] { GameSaver::Record().achievement->Set(AchievementType::Kill, 1000); });
   Tap("AwardsEntry/Awards");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, LuckySpinAndItsOdds) {
   Launch(kEveryFeatureOpen);
   Tap("SpinEntry/Spin");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Body/Odds");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, SlotsAndItsOdds) {
   Launch(kEveryFeatureOpen);
   Tap("SlotsEntry/Slots");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("PayTable/Odds");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, ZooRaceAndItsPasses) {
   Launch(kEveryFeatureOpen);
   Tap("RaceEntry/Race");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Track/Stop1");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("CloseBubble");
   Tap("Actions/Pass");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 /// For the screens on the way out of a match.
@@ -202,10 +213,10 @@ TEST_F(MatchEndTouchAreaTest, ReviveOfferAndResult) {
   Launch(kEveryFeatureOpen);
   Play("Endless");
   CrashIntoOffer();
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Paid/Frame/Close");
   WaitForResult();
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(MatchEndTouchAreaTest, TimeUp) {
@@ -213,7 +224,17 @@ TEST_F(MatchEndTouchAreaTest, TimeUp) {
   const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTimeID]).LEVEL_TIME = 3;
   Play("Time");
   WaitUntilShown("Popups/TimeUp");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
+}
+
+// The team match ends on a table of every snake, a layout of its own.
+TEST_F(MatchEndTouchAreaTest, TeamResult) {
+  Launch(kEveryFeatureOpen);
+  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID]).LEVEL_TIME = 3;
+  Play("Team");
+  WaitForResult();
+  ASSERT_TRUE(IsShown("Result/Frame/Body/Team/Board/Table"));
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
@@ -222,9 +243,9 @@ TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
   Play("Ranking");
   SnakeManager::Instance()->m_aliveSnakeSum = 2;
   WaitForResult();
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("RewardPopUp/Frame/Actions/Collect");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(MatchEndTouchAreaTest, SkinTrial) {
@@ -238,7 +259,7 @@ TEST_F(MatchEndTouchAreaTest, SkinTrial) {
   WaitForResult();
   Tap("Actions/Retry");
   WaitUntilShown("Popups/SkinTrial");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(MatchEndTouchAreaTest, SkinByScore) {
@@ -248,7 +269,7 @@ TEST_F(MatchEndTouchAreaTest, SkinByScore) {
   Player().m_foodScore = Record().levelADSkin->GetNextData()->SCORE;
   Tap("Paid/Frame/Close");
   WaitUntilShown("Popups/SkinByScore");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 }  // namespace
@@ -261,7 +282,7 @@ TEST_F(TouchAreaTest, Shop) {
   for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
     Raise(EEventType::Logic_Show_UIShop, page);
     Wait(1);
-    ExpectRoomyControls();
+    ExpectRoomyAndFitting();
   }
 }
 
@@ -270,7 +291,7 @@ TEST_F(TouchAreaTest, Closet) {
   Tap("ClosetEntry/Closet");
   for (const char* tab : {"Tabs/Skins", "Tabs/Upgrades", "Tabs/Floors"}) {
     Tap(tab);
-    ExpectRoomyControls();
+    ExpectRoomyAndFitting();
   }
 }
 
@@ -278,18 +299,18 @@ TEST_F(TouchAreaTest, SkinTrial) {
   Launch(30);
   Raise(EEventType::Logic_TrySkin_Show, 4020204);
   Wait(1);
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Room) {
   Launch(12);
   Tap("RoomEntry/Room");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("Room/Decorate");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("WayBack/Done");
   Tap("Bottom/Menu");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, RoomBag) {
@@ -297,7 +318,7 @@ TEST_F(TouchAreaTest, RoomBag) {
   Tap("RoomEntry/Room");
   Tap("Bottom/Menu");
   Tap("GamePlaying/OpenBag");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, RoomCoins) {
@@ -305,18 +326,18 @@ TEST_F(TouchAreaTest, RoomCoins) {
   Tap("RoomEntry/Room");
   Tap("Tabs/CoinsTab");
   Wait(1);
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, RoomDialogs) {
   Launch(12);
   Tap("RoomEntry/Room");
   Tap("Counters/Stars");
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
   Tap("MoreStars/Frame/Actions/Okay");
   Raise(EEventType::Logic_Show_UIEnergyReward);
   Wait(1);
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, Checkout) {
@@ -324,7 +345,7 @@ TEST_F(TouchAreaTest, Checkout) {
   Tap("ShopEntry/Shop");
   Tap("NoAds/Buy");
   ASSERT_TRUE(IsShown("Checkout"));
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }
 
 TEST_F(TouchAreaTest, AdBreak) {
@@ -334,5 +355,5 @@ TEST_F(TouchAreaTest, AdBreak) {
   Tap("RewardPopUp/Frame/Actions/Collect");
   Tap("LuckyBag/Video");
   ASSERT_TRUE(IsVideoShown());
-  ExpectRoomyControls();
+  ExpectRoomyAndFitting();
 }

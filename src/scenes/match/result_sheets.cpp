@@ -107,6 +107,7 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   Label(heads, "Kills", "Kills", head, KillColumn());
 
   sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, 4);
+  FadeEnds(*sheet.table, 16, kInk);
   BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
     const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
     for (int place = 1; place <= snakes; ++place) {

@@ -71,10 +71,9 @@ SceneObject& BuildList(SceneObject& body) {
   constexpr float kHalfWidth = kRowSize.x + kGap + kInset;
   SceneObject& panel =
       Box(body, "Panel", "Kit/panel", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kHalfWidth, 0))).Object();
-  SceneObject& content = ScrollList(panel, "List", Fill(Insets::All(kInset)), Orientation::Vertical, 2).Content();
-  Box(panel, "FadeTop", "Kit/fade", TopBand(kInset, kFade, kInset));
-  Box(panel, "FadeBottom", "Kit/fade", BottomBand(kInset, kFade, kInset)).Object().SetLocalRotation(180);
-  return content;
+  ScrollView& list = ScrollList(panel, "List", Fill(Insets::All(kInset)), Orientation::Vertical, 2);
+  FadeEnds(list, kFade);
+  return list.Content();
 }
 
 }  // namespace

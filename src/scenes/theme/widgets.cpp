@@ -101,4 +101,9 @@ ScrollView& ScrollList(SceneObject& parent, std::string name, const Place& place
   return view;
 }
 
+void FadeEnds(ScrollView& list, float length, Color tint) {
+  Box(list.Object(), "FadeTop", "Kit/fade", TopBand(0, length), tint);
+  Box(list.Object(), "FadeBottom", "Kit/fade", BottomBand(0, length), tint).Object().SetLocalRotation(180);
+}
+
 }  // namespace theme
