@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scrollbar.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
 #include "home/room/bag/ui_bag.h"
@@ -204,6 +205,19 @@ TEST_F(RoomTest, AnEmptyBagShowsNoCells) {
   Wait(0.5);
   EXPECT_TRUE(IsShown("Bag"));
   EXPECT_THAT(BagCounts(), testing::IsEmpty());
+}
+
+// While decorating, the pages don't swipe; a finger that lands as they slide must not stop them between two.
+TEST_F(RoomTest, AFingerThatLandsAsThePagesSlideWhileDecoratingLetsThemSettle) {
+  Launch(12);
+  Enter();
+  Decorate();
+  Game().Tap("Counters/Coins");
+  Game().Drag({274, 513}, {854, 71}, 1.6);
+  Wait(3);
+  const UIBottom& bar = *Scenes::Find<UIBottom>();
+  EXPECT_EQ(bar.CurrentIndex(), 0);
+  EXPECT_EQ(bar.m_white->Value(), 0);
 }
 
 // The coins lie on a list that scrolls up and down, within a strip of pages that swipes from side to side.

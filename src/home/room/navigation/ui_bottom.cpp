@@ -104,7 +104,8 @@ void UIBottom::StartDrag(const PointerEvent& event) {
   m_oldValue = m_white->Value();
   // A drag that stays vertical never sets the travel, and must not end with the last swipe's.
   m_offset = 0;
-  TL::Timer::Kill(kSlideTimerId);
+  // While swipes are off, no drag end will slide the pages on, so a slide under way must go on to its page.
+  if (m_isCanDrag) TL::Timer::Kill(kSlideTimerId);
   Log::Info("aaaaaaaaaaoldValue+{}", ToText(m_oldValue));
 }
 
