@@ -16,6 +16,7 @@
 template <class... Records>
 struct TableSet {
   /// Calls `visit` with a blank record of each.
+  /// Unreached: the game never runs this.
   static void ForEach(auto&& visit) { (visit(Records{}), ...); }
 };
 

@@ -37,6 +37,7 @@ class Table {
   auto end() const { return m_rows.end(); }
 
   /// A text that a row leaves out reads as "", just like one that it gives as "". These are the ones given so.
+  /// Unreached: the game never runs this.
   ColumnSet BlankTexts(int id) const { return m_blankTexts[m_places.at(id)]; }
 
   /// Appends a row; false, and no change, when the id is taken.

@@ -14,6 +14,7 @@ class SdlSpeaker final : public Speaker {
   SdlSpeaker();
   ~SdlSpeaker() override;
 
+  /// Unreached: the game never runs this.
   bool IsOpen() const { return m_open; }
 
   Voice Play(const std::filesystem::path& file, float volume, bool loop) override;

@@ -18,6 +18,7 @@ class PickupStock {
   /// One has left the map. A negative index frees no point.
   void Release(int pointIndex);
 
+  /// Unreached: the game never runs this.
   int Count() const { return m_count; }
 
  private:

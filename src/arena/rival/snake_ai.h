@@ -27,6 +27,7 @@ class SnakeAI final : public SnakeBase {
   void ShakeLeft() { AimAt(m_shakeLeftAngle); }
   void ShakeRight() { AimAt(m_shakeRightAngle); }
 
+  /// Unreached: the game never runs this.
   SnakeAIState State() const { return m_snakeAIState; }
   /// Unreached: the game never runs this.
   int DodgesLeft() const { return m_avoidCount; }

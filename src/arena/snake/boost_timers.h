@@ -11,6 +11,7 @@ class BoostTimers {
  public:
   bool IsBoost(int propID) const { return std::ranges::find(m_boosts, propID, &Boost::id) != m_boosts.end(); }
 
+  /// Unreached: the game never runs this.
   bool IsActive(int propID) const {
     return std::ranges::any_of(m_boosts, [&](const Boost& boost) { return boost.id == propID && boost.active; });
   }

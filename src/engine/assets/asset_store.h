@@ -15,6 +15,7 @@ enum class AssetStatus { Pending, Succeeded, Failed };
 class AssetOperation {
  public:
   /// False for a default one, and after `Release`.
+  /// Unreached: the game never runs this.
   bool IsValid() const { return m_load != nullptr; }
   AssetStatus Status() const { return m_load ? m_load->status : AssetStatus::Failed; }
 

@@ -35,6 +35,7 @@ class AudioSource final : public Component {
   void Resume();
   void Stop();
   /// Started, and neither paused nor over.
+  /// Unreached: the game never runs this.
   bool IsPlaying() const { return m_state == State::Playing; }
 
   void LateUpdate() override;

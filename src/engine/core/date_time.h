@@ -36,6 +36,7 @@ struct TimeSpan {
   double TotalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
 
+  /// Unreached: the game never runs this.
   TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
   auto operator<=>(const TimeSpan&) const = default;
@@ -68,6 +69,7 @@ class DateTime {
   std::string ToIsoText() const;
 
   int64_t Ticks() const { return m_ticks; }
+  /// Unreached: the game never runs this.
   DateTimeKind Kind() const { return m_kind; }
   int Year() const;
   int Month() const;

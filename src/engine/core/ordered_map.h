@@ -44,6 +44,7 @@ class OrderedMap {
     return known ? *known : m_entries.emplace_back(key, V{}).second;
   }
 
+  /// Unreached: the game never runs this.
   bool Remove(const K& key) {
     return std::erase_if(m_entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
   }
@@ -80,7 +81,9 @@ class OrderedSet {
   }
   bool Remove(const T& value) { return std::erase(m_values, value) > 0; }
 
+  /// Unreached: the game never runs this.
   int Count() const { return static_cast<int>(m_values.size()); }
+  /// Unreached: the game never runs this.
   bool empty() const { return m_values.empty(); }
   void clear() { m_values.clear(); }
   auto begin() const { return m_values.begin(); }

@@ -58,6 +58,7 @@ class Signal {
     std::erase_if(m_listeners, [&](const Listener& listener) { return listener.owner == owner->GetLifetime(); });
   }
   void Clear() { m_listeners.clear(); }
+  /// Unreached: the game never runs this.
   bool IsEmpty() const { return m_listeners.empty(); }
 
   /// Calls the listeners in the order they were added.

@@ -58,6 +58,7 @@ class Camera final : public Component {
 
   /// Viewport points run from (0, 0) at the lower left of the view to (1, 1); screen points are those of `Screen`.
   Vec2 WorldToViewport(Vec2 point) const;
+  /// Unreached: the game never runs this.
   Vec2 ViewportToWorld(Vec2 point) const { return ViewBounds().At(point); }
   Vec2 WorldToScreen(Vec2 point) const;
   /// Unreached: the game never runs this.

@@ -19,13 +19,17 @@ class CircleRenderer final : public Renderer {
   /// `radius` is in its object's units.
   CircleRenderer(Shape shape, float radius, const Color& color, int sortingOrder = 0);
 
+  /// Unreached: the game never runs this.
   float Radius() const { return m_radius; }
+  /// Unreached: the game never runs this.
   void SetRadius(float radius) { m_radius = radius; }
   /// A ring's width in world units, whatever its object's scale.
   void SetThickness(float thickness) { m_thickness = thickness; }
   /// Fades the edges over this many world units, for a glow.
   void SetSoftness(float softness) { m_softness = softness; }
+  /// Unreached: the game never runs this.
   const Color& GetColor() const { return m_color; }
+  /// Unreached: the game never runs this.
   void SetColor(const Color& color) { m_color = color; }
 
   void Draw(Painter& painter, const Affine& toWorld) const override;

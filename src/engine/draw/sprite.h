@@ -23,6 +23,7 @@ class Sprite {
   Sprite(std::string atlas, std::string name, Vec2 size, float unitsPerWorldUnit, Insets border,
          std::vector<Level> levels);
 
+  /// Unreached: the game never runs this.
   const std::string& Name() const { return m_name; }
   /// In interface units.
   Vec2 Size() const { return m_size; }

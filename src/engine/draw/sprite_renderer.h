@@ -12,6 +12,7 @@ class SpriteRenderer final : public Renderer {
  public:
   explicit SpriteRenderer(const Sprite* sprite = nullptr, int sortingOrder = 0);
 
+  /// Unreached: the game never runs this.
   const Sprite* GetSprite() const { return m_sprite; }
   void SetSprite(const Sprite* sprite);
   const Color& GetColor() const { return m_color; }
@@ -25,6 +26,7 @@ class SpriteRenderer final : public Renderer {
   void SetTiled(Vec2 size) { SetFill(Fill::Tiled, size); }
   /// Unreached: the game never runs this.
   void SetSliced(Vec2 size) { SetFill(Fill::Sliced, size); }
+  /// Unreached: the game never runs this.
   Vec2 Size() const { return LocalBounds().Size(); }
 
   void Draw(Painter& painter, const Affine& toWorld) const override;

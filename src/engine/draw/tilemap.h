@@ -19,6 +19,7 @@ class Tilemap final : public Renderer {
   void SetTile(int column, int row, const Sprite* tile) { m_tiles[IndexOf(column, row)] = tile; }
   /// Every cell that holds `from` gets `to`.
   void SwapTile(const Sprite* from, const Sprite* to) { std::ranges::replace(m_tiles, from, to); }
+  /// Unreached: the game never runs this.
   void SetColor(const Color& color) { m_color = color; }
 
   void Draw(Painter& painter, const Affine& toWorld) const override;

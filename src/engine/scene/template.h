@@ -15,6 +15,7 @@ struct Template {
   std::string name;
   Builder build;
 
+  /// Unreached: the game never runs this.
   explicit operator bool() const { return static_cast<bool>(build); }
 
   /// A new copy under `parent`, placed relative to it. Throws when the template is empty.

@@ -18,6 +18,7 @@ class TextLayout {
   void SetText(std::string_view text);
   const TextStyle& Style() const { return m_style; }
   void SetStyle(const TextStyle& style);
+  /// Unreached: the game never runs this.
   const Bounds& Box() const { return m_box; }
   void SetBox(const Bounds& box);
 

@@ -105,6 +105,7 @@ class Sequence final : public Tween {
   Sequence& AppendInterval(float seconds);
 
   template <class Owner, class Callback>
+  /// Unreached: the game never runs this.
   Sequence& InsertCallback(float at, Owner* owner, Callback callback) {
     return Insert(at, NewMoment().OnComplete(owner, std::move(callback)));
   }

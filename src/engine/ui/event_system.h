@@ -20,6 +20,7 @@ class EventSystem {
   static List<SceneObject*> RaycastAll(Vec2 point);
   /// The first of those, or null.
   static SceneObject* Raycast(Vec2 point);
+  /// Unreached: the game never runs this.
   static bool IsOverUi(Vec2 point) { return Raycast(point) != nullptr; }
   /// Unreached: the game never runs this.
   static bool IsPointerOverUi() { return IsOverUi(Input::PointerPosition()); }

@@ -63,6 +63,7 @@ class RawImage final : public Graphic {
 
   /// Unreached: the game never runs this.
   const std::shared_ptr<RenderTexture>& GetTexture() const { return m_texture; }
+  /// Unreached: the game never runs this.
   void SetTexture(std::shared_ptr<RenderTexture> texture) { m_texture = std::move(texture); }
 
   void Draw(Painter& painter, const GraphicContext& context) override;

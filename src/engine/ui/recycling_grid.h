@@ -20,6 +20,7 @@ class RecyclingGrid final : public LayoutController {
   void AddTemplate(Template cell) { m_templates.push_back(std::move(cell)); }
   void Init(int count, Provider provider);
 
+  /// Unreached: the game never runs this.
   int Count() const { return m_count; }
   void SetCount(int count, bool resetPosition = true);
   /// Asks the provider again for every cell in view.

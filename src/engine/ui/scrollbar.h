@@ -21,6 +21,7 @@ class Scrollbar final : public Control {
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
   /// The handle's share of the length.
+  /// Unreached: the game never runs this.
   float Size() const { return m_size; }
   void SetSize(float size);
 

@@ -17,6 +17,7 @@ class Slider final : public Control {
   /// `handle` travels along the whole width of its parent.
   /// Unreached: the game never runs this.
   void SetHandle(SceneObject& handle);
+  /// Unreached: the game never runs this.
   void SetDraggable(bool draggable) { SetHandledKinds(draggable ? kPress | kDrag | kNoDragThreshold : 0); }
 
   float Value() const { return m_value; }

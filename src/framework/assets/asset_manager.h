@@ -28,6 +28,7 @@ class AssetManager {
     GetLoader(key).LoadAll<T>(std::move(callback), autoRelease);
   }
 
+  /// Unreached: the game never runs this.
   static void Release(const std::string& key) { Assets().erase(key); }
 
  private:

@@ -42,6 +42,7 @@ class ATTHelper {
 };
 
 /// Runs the set-up from a scene.
+/// Unreached: the game never runs this.
 class ATTInit final : public Component {
  public:
   void Awake() override { ATTHelper::Start(); }

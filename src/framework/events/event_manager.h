@@ -14,6 +14,7 @@ template <class First = std::nullptr_t, class Second = std::nullptr_t>
 using SysEvent = GameEvent<First, Second>;
 
 /// A listener together with its key, for whoever keeps a list of its own registrations.
+/// Unreached: the game never runs this.
 struct EventData {
   EventData(EventKey key, EventHandle handle) : m_key(key.number), m_handle(std::move(handle)) {}
 
@@ -24,6 +25,7 @@ struct EventData {
 enum class EEventWaiterState { Waiting, Received, OutOfTime };
 
 /// One wait for an event, and how it ended.
+/// Unreached: the game never runs this.
 struct EventWaiter {
   static constexpr float m_defaultWaitTime = 10;
 

@@ -12,6 +12,7 @@ class GameController final : public TL::MonoSingleton<GameController> {
  public:
   /// Unreached: the game never runs this.
   EGameState GameState() const { return m_gameState; }
+  /// Unreached: the game never runs this.
   bool IsPlaying() const { return m_gameState == EGameState::GamePlaying; }
   /// Unreached: the game never runs this.
   bool IsGameOver() const { return m_gameState == EGameState::GameWin || m_gameState == EGameState::GameLose; }

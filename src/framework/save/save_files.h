@@ -16,7 +16,6 @@ class SaveFiles {
   /// None when there is no such file; throws when it cannot be read or opened.
   std::optional<std::string> Load(std::string_view name) const;
 
-  /// Unreached: the game never runs this.
   static bool Exists(std::string_view name);
   /// An absolute path stands for itself.
   static std::filesystem::path PathOf(std::string_view name);

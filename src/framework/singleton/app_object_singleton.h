@@ -7,6 +7,7 @@
 namespace TL {
 
 /// The base of a manager that lives under the app's root object. A second one destroys itself.
+/// Unreached: the game never runs this.
 template <class T>
 class AppObjectSingleton : public Component {
  public:

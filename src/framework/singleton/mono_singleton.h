@@ -27,6 +27,7 @@ class MonoSingleton : public Component {
     }
     return slot.instance;
   }
+  /// Unreached: the game never runs this.
   static Handle<T> CreateInstance() { return Instance(); }
 
  private:

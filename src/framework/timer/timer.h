@@ -16,6 +16,7 @@ class TimerId {
  public:
   /// Matches nothing.
   TimerId() = default;
+  /// Unreached: the game never runs this.
   TimerId(std::string_view text) : m_text(text) {}
   TimerId(const std::string& text) : m_text(text) {}
   TimerId(const char* text) : m_text(text) {}
@@ -65,6 +66,7 @@ class Timer final : public Tracked {
   Timer& SetDuration(float duration, bool cover = true);
 
   /// Further callbacks, which run after the ones it was started with.
+  /// Unreached: the game never runs this.
   Signal<>& OnComplete() { return m_completed; }
   /// Unreached: the game never runs this.
   Signal<float>& OnUpdate();

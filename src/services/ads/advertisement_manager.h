@@ -56,6 +56,7 @@ class AdvertisementManager : public Component {
   /// Mutes the game and stops its time. Ads do not use this pair, since resuming clears the player's own mutes.
   /// Unreached: the game never runs this.
   static void PauseGame() { SetGamePaused(true); }
+  /// Unreached: the game never runs this.
   static void ResumeGame() { SetGamePaused(false); }
 
   void Awake() override;

@@ -58,6 +58,7 @@ class AnalyticsSDKBase {
 
   // The tutorial and the panels
   void OnNewbieStart(Word step, Word subStep) { SendNewbie(step, "Start", subStep); }
+  /// Unreached: the game never runs this.
   void OnNewbieFinished(Word step, Word subStep) { SendNewbie(step, "Fin", subStep); }
   void OnNewbieSkip(Word step, Word subStep) { SendNewbie(step, "Skip", subStep); }
   void OnPanelShow(Word eventName) { Send(eventName); }
@@ -122,7 +123,9 @@ class AnalyticsSDKBase {
   // Features and activities
   /// Unreached: the game never runs this.
   void OnLvUpgradeShow() { Send(AnalyticsConsts::LvUpgradeShow); }
+  /// Unreached: the game never runs this.
   void OnLvUpgradeClick(Word homeType) { Send(AnalyticsConsts::LvUpgradeClick, {{"clicktype", homeType}}); }
+  /// Unreached: the game never runs this.
   void OnLvUpgradeReceive(Word rewardType, Word homeType) {
     Send(AnalyticsConsts::LvUpgradeReceive, {{"rewardtype", rewardType}, {"clicktype", homeType}});
   }
@@ -145,7 +148,9 @@ class AnalyticsSDKBase {
   void OnSignClick() { Send(AnalyticsConsts::SignClick); }
   /// Unreached: the game never runs this.
   void OnDailyTaskShow() { Send(AnalyticsConsts::DailyTaskShow); }
+  /// Unreached: the game never runs this.
   void OnDailyTaskClick(Word clickType) { Send(AnalyticsConsts::DailyTaskClick, {{"clicktype", clickType}}); }
+  /// Unreached: the game never runs this.
   void OnDailyTaskReceive(Word rewardType) { Send(AnalyticsConsts::DailyTaskReceive, {{"rewardtype", rewardType}}); }
   /// Unreached: the game never runs this.
   void OnDailyTaskBox() { Send(AnalyticsConsts::DailyTaskBox); }

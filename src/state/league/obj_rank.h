@@ -61,6 +61,7 @@ struct ObjRank : ObjBase {
   /// Highest score first; equals keep their order.
   void SortRank();
 
+  /// Unreached: the game never runs this.
   std::shared_ptr<ObjRankItme> GetItem(int id) const { return FindEntry(items, &ObjRankItme::m_id, id); }
   /// The place from 0; -1 for an entry of an earlier match.
   int GetRanking(const std::shared_ptr<ObjRankItme>& entry) const { return items.IndexOf(entry); }

@@ -24,6 +24,7 @@ class UILockButton final : public UIBaseItem {
   UILockButton& AddUnlockBtnListener(Action action);
   /// Unreached: the game never runs this.
   UILockButton& AddLockBtnListener(LockAction action);
+  /// Unreached: the game never runs this.
   UILockButton& AddListener(Action actionUnlock, LockAction actionLock) {
     return AddUnlockBtnListener(std::move(actionUnlock)).AddLockBtnListener(std::move(actionLock));
   }
