@@ -39,6 +39,12 @@ Bounds DrawBandAround(const Bounds& view) {
 /// A distance in which a point ahead or behind counts for less than one to the side.
 float LaneDistance(Vec2 from, Vec2 to) { return Length({(to.x - from.x) / kLaneStretch, to.y - from.y}); }
 
+/// Where all of a body's segments stand, while the chain's promise of the last step holds.
+const Bounds* BodyArea(const SnakeBase& snake) {
+  const List<SceneObject*>& segments = snake.Segments();
+  return segments.empty() ? nullptr : segments.front()->Parent()->ChildBounds();
+}
+
 }  // namespace
 
 void RivalSpawner::Reset() {
@@ -106,6 +112,12 @@ float RivalSpawner::LaneDistanceToSnakes(Vec2 point) const {
   const auto measure = [&](const SnakeBase& snake) {
     if (snake.m_isDead) return;
     nearest = std::min(nearest, LaneDistance(point, snake.GetHeadParentPos()));
+    // A crowded arena holds thousands of segments: a body whose promised area lies no nearer than a part already
+    // found is passed over unread.
+    if (const Bounds* area = BodyArea(snake);
+        area && LaneDistance(point, glm::clamp(point, area->min, area->max)) >= nearest) {
+      return;
+    }
     for (const SceneObject* segment : snake.Segments()) {
       nearest = std::min(nearest, LaneDistance(point, segment->Position()));
     }
