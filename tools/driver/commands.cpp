@@ -145,7 +145,8 @@ void ListUi(Call& call) {
                      {"text", item.text},
                      {"reachable", item.tapPixel.has_value()},
                      {"responds", item.responds},
-                     {"overflows", item.overflows}});
+                     {"overflows", item.overflows},
+                     {"size", item.size ? Json(std::round(*item.size * 10) / 10) : Json()}});
   }
 }
 
@@ -235,7 +236,7 @@ constexpr Command kCommands[] = {
     {"network offline|online", "takes the device off the network or back on; the game looks every 10 s",
      [](Call& c) { c.driver.SetOnline(c.words.Choice("online", "offline")); }},
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
-    {"ui", "lists the shown texts and controls", ListUi},
+    {"ui", "lists the shown texts and controls; a text's size is its font's drawn height in pixels", ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
     {"save", "saves now, as the game does from time to time", [](Call&) { GameSaver::Save(); }},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
