@@ -139,14 +139,14 @@ void ListUi(Call& call) {
   for (const ShownItem& item : ListShownItems()) {
     const glm::ivec2 min = glm::round(item.pixels.min);
     const glm::ivec2 max = glm::round(item.pixels.max);
-    items.push_back({{"path", item.path},
-                     {"kind", item.isControl ? "control" : "text"},
-                     {"rect", {min.x, min.y, max.x - min.x, max.y - min.y}},
-                     {"text", item.text},
-                     {"reachable", item.tapPixel.has_value()},
-                     {"responds", item.responds},
-                     {"overflows", item.overflows},
-                     {"size", item.size ? Json(std::round(*item.size * 10) / 10) : Json()}});
+    Json& shown = items.emplace_back(Json{{"path", item.path},
+                                          {"kind", item.isControl ? "control" : "text"},
+                                          {"rect", {min.x, min.y, max.x - min.x, max.y - min.y}},
+                                          {"text", item.text},
+                                          {"reachable", item.tapPixel.has_value()},
+                                          {"responds", item.responds},
+                                          {"overflows", item.overflows}});
+    if (item.size) shown["size"] = std::round(*item.size * 10) / 10;
   }
 }
 
