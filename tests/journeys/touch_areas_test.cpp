@@ -1,37 +1,47 @@
 #include <fmt/format.h>
 
-#include "arena/match/snake_manager.h"
-#include "arena/player/snake_player.h"
-#include "data/mode_tables.h"
 #include "data/progress_tables.h"
 #include "data/rank_tables.h"
 #include "engine/app/screen.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
+#include "journeys/match_end_test.h"
 #include "state/ads/obj_level_ad_skin.h"
 #include "state/league/obj_ranking_chart.h"
-#include "state/obj_player.h"
 #include "state/profile/obj_tutorial.h"
-#include "state/progress/obj_achievement.h"
-#include "support/game_test.h"
 #include "ui/panel/shop_link.h"
 
 namespace {
 
-// A control's touch area is at least 120 units a side, so that a thumb finds it on a phone, and every text stays within
-// its box on every shape of screen.
-class TouchAreaTest : public GameTest {
+class TouchAreaTest;
+
+/// A way to one screen or a few in turn, each checked on arrival.
+struct Screens {
+  const char* name;
+  void (*visit)(TouchAreaTest&);
+};
+
+// On every screen a player reaches, a control's touch area is at least 120 units a side, so that a thumb finds it on a
+// phone, and every text is at least 30 units high and stays within its box, on every shape of screen.
+class TouchAreaTest : public MatchEndTest, public testing::WithParamInterface<Screens> {
+ public:
+  static List<Screens> EveryScreen();
+
  protected:
   /// Fails for each control of the screen now up that is too small to touch, at 16:9 and at 21:9, and for each shown
-  /// text that leaves its box, at those shapes and at 4:3.
-  void ExpectRoomyAndFitting() {
+  /// text that is too small to read or leaves its box, at those shapes and at 4:3.
+  void ExpectRoomyAndReadable() {
     for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
       Screen::SetPixelSize(pixels);
       Wait(0.5);
-      if (pixels.x / pixels.y >= 16.0F / 9) ExpectRoomyControls(pixels);
+      const std::string shape = fmt::format("{}x{}", pixels.x, pixels.y);
+      if (pixels.x / pixels.y >= 16.0F / 9) ExpectRoomyControls(shape);
+      for (const ShownItem& item : ListSmallTexts()) {
+        ADD_FAILURE() << fmt::format("\"{}\" at {} is {:.0f} units high at {}", item.text, item.path,
+                                     *item.size / Screen::PixelsPerUnit(), shape);
+      }
       for (const ShownItem& item : ListShownItems()) {
-        if (item.overflows)
-          ADD_FAILURE() << fmt::format("\"{}\" at {} overflows at {}x{}", item.text, item.path, pixels.x, pixels.y);
+        if (item.overflows) ADD_FAILURE() << fmt::format("\"{}\" at {} overflows at {}", item.text, item.path, shape);
       }
     }
     Screen::SetPixelSize({1280, 720});
@@ -39,321 +49,304 @@ class TouchAreaTest : public GameTest {
   }
 
  private:
-  static void ExpectRoomyControls(Vec2 pixels) {
+  static void ExpectRoomyControls(const std::string& shape) {
     for (const ShownItem& item : ListSmallControls()) {
       const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
-      ADD_FAILURE() << fmt::format("{} at {}x{} is {:.0f} x {:.0f}", item.path, pixels.x, pixels.y, units.x, units.y);
+      ADD_FAILURE() << fmt::format("{} at {} is {:.0f} x {:.0f}", item.path, shape, units.x, units.y);
     }
   }
 };
 
-// The hub and what opens from it, and the match.
+void PrintTo(const Screens& screens, std::ostream* out) { *out << screens.name; }
 
-TEST_F(TouchAreaTest, Hub) {
-  Launch(12);
-  ExpectRoomyAndFitting();
-  // Where entries are still locked.
-  Launch(2);
-  ExpectRoomyAndFitting();
-}
+TEST_P(TouchAreaTest, IsRoomyAndReadable) { GetParam().visit(*this); }
 
-TEST_F(TouchAreaTest, ModePicker) {
-  Launch(12);
-  Tap("Home/Play");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Welcome) {
-  LaunchFirstRun();
-  GameSaver::Record().tutorial->isFirstGame = false;
-  Relaunch();
-  WaitUntilShown("Welcome");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, UnlockPopup) {
-  Launch(5);
-  Tap("Home/Play");
-  Tap("Endless/Play");
-  ObjAchievement& progress = *GameSaver::Record().achievement;
-  progress.GetExp(DICT_PLAYER_LEVEL::Para()[progress.m_level].EXP);
-  Raise(EEventType::Logic_GameMode_Exit);
-  WaitUntilShown("FeatureUnlock/Content/Continue");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Profile) {
-  Launch(12);
-  Tap("Home/Profile");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Tutorial) {
-  LaunchFirstRun();
-  WaitUntilShown("Tutorial");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, MatchHud) {
-  Launch(12);
-  Tap("Home/Play");
-  Tap("Endless/Play");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, TeamMatchingAndTeamHud) {
-  Launch(12);
-  Tap("Home/Play");
-  Tap("Team/Play");
-  ExpectRoomyAndFitting();
-  WaitUntil([] { return SnakeManager::Instance()->m_isGaming; });
-  ExpectRoomyAndFitting();
-}
-
-}  // namespace
-
-// Dialogs and popups, and the screens that end a match.
-namespace {
+INSTANTIATE_TEST_SUITE_P(Every, TouchAreaTest, testing::ValuesIn(TouchAreaTest::EveryScreen()),
+                         [](const auto& screens) { return std::string(screens.param.name); });
 
 constexpr int kEveryFeatureOpen = 12;
 
-TEST_F(TouchAreaTest, SignInAndItsReward) {
-  Launch(2);
-  Tap("SignInEntry/SignIn");
-  ExpectRoomyAndFitting();
-  Tap("Actions/Claim");
-  ExpectRoomyAndFitting();
-}
+List<Screens> TouchAreaTest::EveryScreen() {
+  using T = TouchAreaTest;
+  return {
+      // The hub and what opens from it, and the match.
+      {"Hub",
+       [](T& t) {
+         t.Launch(12);
+         t.ExpectRoomyAndReadable();
+         // Where entries are still locked.
+         t.Launch(2);
+         t.ExpectRoomyAndReadable();
+       }},
+      {"ModePicker",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("Home/Play");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Welcome",
+       [](T& t) {
+         t.LaunchFirstRun();
+         Record().tutorial->isFirstGame = false;
+         t.Relaunch();
+         t.WaitUntilShown("Welcome");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"UnlockPopup",
+       [](T& t) {
+         t.Launch(5);
+         t.Play("Endless");
+         ObjAchievement& progress = *Record().achievement;
+         progress.GetExp(DICT_PLAYER_LEVEL::Para()[progress.m_level].EXP);
+         Raise(EEventType::Logic_GameMode_Exit);
+         t.WaitUntilShown("FeatureUnlock/Content/Continue");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Profile",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("Home/Profile");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Tutorial",
+       [](T& t) {
+         t.LaunchFirstRun();
+         t.WaitUntilShown("Tutorial");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"MatchHud",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("Home/Play");
+         t.Tap("Endless/Play");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"TeamMatchingAndTeamHud",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("Home/Play");
+         t.Tap("Team/Play");
+         t.ExpectRoomyAndReadable();
+         t.WaitUntil([] { return Match().m_isGaming; });
+         t.ExpectRoomyAndReadable();
+       }},
 
-TEST_F(TouchAreaTest, NewcomerPack) {
-  Launch(kEveryFeatureOpen);
-  Tap("NewcomerEntry/Newcomer");
-  ExpectRoomyAndFitting();
-}
+      // Dialogs and popups.
+      {"SignInAndItsReward",
+       [](T& t) {
+         t.Launch(2);
+         t.Tap("SignInEntry/SignIn");
+         t.ExpectRoomyAndReadable();
+         t.Tap("Actions/Claim");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"NewcomerPack",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("NewcomerEntry/Newcomer");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"ScoreBonus",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("BonusEntry/Bonus");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"StarterChallenge",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("ChallengeEntry/Challenge");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"LeagueAndItsTiers",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("LeagueEntry/League");
+         t.ExpectRoomyAndReadable();
+         t.Tap("Standing/Tiers");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Awards",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen, [] { Record().achievement->Set(AchievementType::Kill, 1000); });
+         t.Tap("AwardsEntry/Awards");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"LuckySpinAndItsOdds",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("SpinEntry/Spin");
+         t.ExpectRoomyAndReadable();
+         t.Tap("Body/Odds");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"SlotsAndItsOdds",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("SlotsEntry/Slots");
+         t.ExpectRoomyAndReadable();
+         t.Tap("PayTable/Odds");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"ZooRaceAndItsPasses",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Tap("RaceEntry/Race");
+         t.ExpectRoomyAndReadable();
+         t.Tap("Track/Stop1");
+         t.ExpectRoomyAndReadable();
+         t.Tap("CloseBubble");
+         t.Tap("Actions/Pass");
+         t.ExpectRoomyAndReadable();
+       }},
 
-TEST_F(TouchAreaTest, ScoreBonus) {
-  Launch(kEveryFeatureOpen);
-  Tap("BonusEntry/Bonus");
-  ExpectRoomyAndFitting();
-}
+      // The screens on the way out of a match.
+      {"ReviveOfferAndResult",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         t.Play("Endless");
+         t.CrashIntoOffer();
+         t.ExpectRoomyAndReadable();
+         t.Tap("Paid/Frame/Close");
+         t.WaitForResult();
+         t.ExpectRoomyAndReadable();
+       }},
+      {"TimeUp",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         EditMode(GameConsts::GameModeTimeID).LEVEL_TIME = 3;
+         t.Play("Time");
+         t.WaitUntilShown("Popups/TimeUp");
+         t.ExpectRoomyAndReadable();
+       }},
+      // The team match ends on a table of every snake, a layout of its own.
+      {"TeamResult",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen);
+         EditMode(GameConsts::GameModeTeamID).LEVEL_TIME = 3;
+         t.Play("Team");
+         t.WaitForResult(20);
+         ASSERT_TRUE(IsShown("Result/Frame/Body/Team/Board/Table"));
+         t.ExpectRoomyAndReadable();
+       }},
+      {"LeagueSettlement",
+       [](T& t) {
+         t.Launch(kEveryFeatureOpen,
+                  [] { Record().rankingChart->player->m_score = DICT_RANK_TIER::Para()[6010102].TIER_SCORE[1] - 1; });
+         t.Play("Ranking");
+         Match().m_aliveSnakeSum = 2;
+         t.WaitForResult(20);
+         t.ExpectRoomyAndReadable();
+         t.Tap("RewardPopUp/Frame/Actions/Collect");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"SkinTrialOnRetry",
+       [](T& t) {
+         t.Launch(1, [] {
+           Record().achievement->m_gameCount = GameConsts::TrySkin_GameCount - 1;
+           Record().levelADSkin->nextID = 0;
+         });
+         t.Play("Endless");
+         t.CrashIntoResult();
+         t.Tap("Actions/Retry");
+         t.WaitUntilShown("Popups/SkinTrial");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"SkinByScore",
+       [](T& t) {
+         t.Launch(1, [] { Record().achievement->m_gameCount = GameConsts::LevelADSkin_GameCount; });
+         t.Play("Endless");
+         t.CrashIntoOffer();
+         Player().m_foodScore = Record().levelADSkin->GetNextData()->SCORE;
+         t.Tap("Paid/Frame/Close");
+         t.WaitUntilShown("Popups/SkinByScore");
+         t.ExpectRoomyAndReadable();
+       }},
 
-TEST_F(TouchAreaTest, StarterChallenge) {
-  Launch(kEveryFeatureOpen);
-  Tap("ChallengeEntry/Challenge");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, LeagueAndItsTiers) {
-  Launch(kEveryFeatureOpen);
-  Tap("LeagueEntry/League");
-  ExpectRoomyAndFitting();
-  Tap("Standing/Tiers");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Awards) {
-  Launch(kEveryFeatureOpen, [] { GameSaver::Record().achievement->Set(AchievementType::Kill, 1000); });
-  Tap("AwardsEntry/Awards");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, LuckySpinAndItsOdds) {
-  Launch(kEveryFeatureOpen);
-  Tap("SpinEntry/Spin");
-  ExpectRoomyAndFitting();
-  Tap("Body/Odds");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, SlotsAndItsOdds) {
-  Launch(kEveryFeatureOpen);
-  Tap("SlotsEntry/Slots");
-  ExpectRoomyAndFitting();
-  Tap("PayTable/Odds");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, ZooRaceAndItsPasses) {
-  Launch(kEveryFeatureOpen);
-  Tap("RaceEntry/Race");
-  ExpectRoomyAndFitting();
-  Tap("Track/Stop1");
-  ExpectRoomyAndFitting();
-  Tap("CloseBubble");
-  Tap("Actions/Pass");
-  ExpectRoomyAndFitting();
-}
-
-/// For the screens on the way out of a match.
-class MatchEndTouchAreaTest : public TouchAreaTest {
- protected:
-  static ObjPlayer& Record() { return GameSaver::Record(); }
-  static SnakePlayer& Player() { return *SnakeManager::Instance()->m_snakePlayer; }
-
-  /// `card` names the mode on the picker.
-  void Play(const std::string& card) {
-    Tap("Home/Play");
-    Tap(card + "/Play");
-    WaitUntil([] { return SnakeManager::Instance()->m_isGaming; }, 20);
-  }
-
-  void CrashIntoOffer() {
-    WaitUntil([] { return Player().CanDie(); });
-    Player().Dead();
-    WaitUntilShown("Popups/Revive");
-  }
-
-  void WaitForResult() {
-    WaitUntilShown("Popups/Result", 20);
-    Wait(1.5);
-  }
-};
-
-TEST_F(MatchEndTouchAreaTest, ReviveOfferAndResult) {
-  Launch(kEveryFeatureOpen);
-  Play("Endless");
-  CrashIntoOffer();
-  ExpectRoomyAndFitting();
-  Tap("Paid/Frame/Close");
-  WaitForResult();
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(MatchEndTouchAreaTest, TimeUp) {
-  Launch(kEveryFeatureOpen);
-  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTimeID]).LEVEL_TIME = 3;
-  Play("Time");
-  WaitUntilShown("Popups/TimeUp");
-  ExpectRoomyAndFitting();
-}
-
-// The team match ends on a table of every snake, a layout of its own.
-TEST_F(MatchEndTouchAreaTest, TeamResult) {
-  Launch(kEveryFeatureOpen);
-  const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID]).LEVEL_TIME = 3;
-  Play("Team");
-  WaitForResult();
-  ASSERT_TRUE(IsShown("Result/Frame/Body/Team/Board/Table"));
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(MatchEndTouchAreaTest, LeagueSettlement) {
-  Launch(kEveryFeatureOpen,
-         [] { Record().rankingChart->player->m_score = DICT_RANK_TIER::Para()[6010102].TIER_SCORE[1] - 1; });
-  Play("Ranking");
-  SnakeManager::Instance()->m_aliveSnakeSum = 2;
-  WaitForResult();
-  ExpectRoomyAndFitting();
-  Tap("RewardPopUp/Frame/Actions/Collect");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(MatchEndTouchAreaTest, SkinTrial) {
-  Launch(1, [] {
-    Record().achievement->m_gameCount = GameConsts::TrySkin_GameCount - 1;
-    Record().levelADSkin->nextID = 0;
-  });
-  Play("Endless");
-  CrashIntoOffer();
-  Tap("Paid/Frame/Close");
-  WaitForResult();
-  Tap("Actions/Retry");
-  WaitUntilShown("Popups/SkinTrial");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(MatchEndTouchAreaTest, SkinByScore) {
-  Launch(1, [] { Record().achievement->m_gameCount = GameConsts::LevelADSkin_GameCount; });
-  Play("Endless");
-  CrashIntoOffer();
-  Player().m_foodScore = Record().levelADSkin->GetNextData()->SCORE;
-  Tap("Paid/Frame/Close");
-  WaitUntilShown("Popups/SkinByScore");
-  ExpectRoomyAndFitting();
+      // The shop, the closet and the room, with what opens over them.
+      {"Shop",
+       [](T& t) {
+         t.Launch(30);
+         t.Tap("ShopEntry/Shop");
+         for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
+           Raise(EEventType::Logic_Show_UIShop, page);
+           t.Wait(1);
+           t.ExpectRoomyAndReadable();
+         }
+       }},
+      {"Closet",
+       [](T& t) {
+         t.Launch(30);
+         t.Tap("ClosetEntry/Closet");
+         for (const char* tab : {"Tabs/Skins", "Tabs/Upgrades", "Tabs/Floors"}) {
+           t.Tap(tab);
+           t.ExpectRoomyAndReadable();
+         }
+       }},
+      {"SkinTrial",
+       [](T& t) {
+         t.Launch(30);
+         Raise(EEventType::Logic_TrySkin_Show, 4020204);
+         t.Wait(1);
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Room",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("RoomEntry/Room");
+         t.ExpectRoomyAndReadable();
+         t.Tap("Room/Decorate");
+         t.ExpectRoomyAndReadable();
+         t.Tap("WayBack/Done");
+         t.Tap("Bottom/Menu");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"RoomBag",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("RoomEntry/Room");
+         t.Tap("Bottom/Menu");
+         t.Tap("GamePlaying/OpenBag");
+         t.ExpectRoomyAndReadable();
+       }},
+      {"RoomCoins",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("RoomEntry/Room");
+         t.Tap("Tabs/CoinsTab");
+         t.Wait(1);
+         t.ExpectRoomyAndReadable();
+       }},
+      {"RoomDialogs",
+       [](T& t) {
+         t.Launch(12);
+         t.Tap("RoomEntry/Room");
+         t.Tap("Counters/Stars");
+         t.ExpectRoomyAndReadable();
+         t.Tap("MoreStars/Frame/Actions/Okay");
+         Raise(EEventType::Logic_Show_UIEnergyReward);
+         t.Wait(1);
+         t.ExpectRoomyAndReadable();
+       }},
+      {"Checkout",
+       [](T& t) {
+         t.Launch(30);
+         t.Tap("ShopEntry/Shop");
+         t.Tap("NoAds/Buy");
+         ASSERT_TRUE(IsShown("Checkout"));
+         t.ExpectRoomyAndReadable();
+       }},
+      {"AdBreak",
+       [](T& t) {
+         t.Launch(30);
+         t.Tap("ShopEntry/Shop");
+         t.Tap("LuckyBag/Free");
+         t.Tap("RewardPopUp/Frame/Actions/Collect");
+         t.Tap("LuckyBag/Video");
+         ASSERT_TRUE(IsVideoShown());
+         t.ExpectRoomyAndReadable();
+       }},
+  };
 }
 
 }  // namespace
-
-// The shop, the closet and the room, with what opens over them.
-
-TEST_F(TouchAreaTest, Shop) {
-  Launch(30);
-  Tap("ShopEntry/Shop");
-  for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
-    Raise(EEventType::Logic_Show_UIShop, page);
-    Wait(1);
-    ExpectRoomyAndFitting();
-  }
-}
-
-TEST_F(TouchAreaTest, Closet) {
-  Launch(30);
-  Tap("ClosetEntry/Closet");
-  for (const char* tab : {"Tabs/Skins", "Tabs/Upgrades", "Tabs/Floors"}) {
-    Tap(tab);
-    ExpectRoomyAndFitting();
-  }
-}
-
-TEST_F(TouchAreaTest, SkinTrial) {
-  Launch(30);
-  Raise(EEventType::Logic_TrySkin_Show, 4020204);
-  Wait(1);
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Room) {
-  Launch(12);
-  Tap("RoomEntry/Room");
-  ExpectRoomyAndFitting();
-  Tap("Room/Decorate");
-  ExpectRoomyAndFitting();
-  Tap("WayBack/Done");
-  Tap("Bottom/Menu");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, RoomBag) {
-  Launch(12);
-  Tap("RoomEntry/Room");
-  Tap("Bottom/Menu");
-  Tap("GamePlaying/OpenBag");
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, RoomCoins) {
-  Launch(12);
-  Tap("RoomEntry/Room");
-  Tap("Tabs/CoinsTab");
-  Wait(1);
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, RoomDialogs) {
-  Launch(12);
-  Tap("RoomEntry/Room");
-  Tap("Counters/Stars");
-  ExpectRoomyAndFitting();
-  Tap("MoreStars/Frame/Actions/Okay");
-  Raise(EEventType::Logic_Show_UIEnergyReward);
-  Wait(1);
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, Checkout) {
-  Launch(30);
-  Tap("ShopEntry/Shop");
-  Tap("NoAds/Buy");
-  ASSERT_TRUE(IsShown("Checkout"));
-  ExpectRoomyAndFitting();
-}
-
-TEST_F(TouchAreaTest, AdBreak) {
-  Launch(30);
-  Tap("ShopEntry/Shop");
-  Tap("LuckyBag/Free");
-  Tap("RewardPopUp/Frame/Actions/Collect");
-  Tap("LuckyBag/Video");
-  ASSERT_TRUE(IsVideoShown());
-  ExpectRoomyAndFitting();
-}

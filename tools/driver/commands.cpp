@@ -139,13 +139,14 @@ void ListUi(Call& call) {
   for (const ShownItem& item : ListShownItems()) {
     const glm::ivec2 min = glm::round(item.pixels.min);
     const glm::ivec2 max = glm::round(item.pixels.max);
-    items.push_back({{"path", item.path},
-                     {"kind", item.isControl ? "control" : "text"},
-                     {"rect", {min.x, min.y, max.x - min.x, max.y - min.y}},
-                     {"text", item.text},
-                     {"reachable", item.tapPixel.has_value()},
-                     {"responds", item.responds},
-                     {"overflows", item.overflows}});
+    Json& shown = items.emplace_back(Json{{"path", item.path},
+                                          {"kind", item.isControl ? "control" : "text"},
+                                          {"rect", {min.x, min.y, max.x - min.x, max.y - min.y}},
+                                          {"text", item.text},
+                                          {"reachable", item.tapPixel.has_value()},
+                                          {"responds", item.responds},
+                                          {"overflows", item.overflows}});
+    if (item.size) shown["size"] = std::round(*item.size * 10) / 10;
   }
 }
 
@@ -235,7 +236,7 @@ constexpr Command kCommands[] = {
     {"network offline|online", "takes the device off the network or back on; the game looks every 10 s",
      [](Call& c) { c.driver.SetOnline(c.words.Choice("online", "offline")); }},
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
-    {"ui", "lists the shown texts and controls", ListUi},
+    {"ui", "lists the shown texts and controls; a text's size is its font's drawn height in pixels", ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
     {"save", "saves now, as the game does from time to time", [](Call&) { GameSaver::Save(); }},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},

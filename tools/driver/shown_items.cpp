@@ -95,7 +95,8 @@ List<ShownItem> ListShownItems() {
                      .text = TextOf(widget, widgets),
                      .tapPixel = FindTapPixel(widget.bounds, control),
                      .responds = control && control->Responds(),
-                     .overflows = widget.text && widget.text->Overflows()});
+                     .overflows = widget.text && widget.text->Overflows(),
+                     .size = widget.text ? std::optional(widget.textSize * Screen::PixelsPerUnit()) : std::nullopt});
   }
   return items;
 }
@@ -135,6 +136,13 @@ List<ShownItem> ListSmallControls(float side) {
     const Vec2 units = item.pixels.Size() / Screen::PixelsPerUnit();
     return units.x >= side && units.y >= side;
   });
+  return items;
+}
+
+List<ShownItem> ListSmallTexts(float height) {
+  List<ShownItem> items = ListShownItems();
+  std::erase_if(items,
+                [&](const ShownItem& item) { return !item.size || *item.size >= height * Screen::PixelsPerUnit(); });
   return items;
 }
 

@@ -26,12 +26,16 @@ struct ShownItem {
   bool responds = false;
   /// The text leaves its box.
   bool overflows = false;
+  /// For a text, the height of its font as drawn, in pixels: after shrinking to fit and any scaling.
+  std::optional<float> size;
 };
 
 /// In draw order.
 List<ShownItem> ListShownItems();
 /// The controls among them that would take a tap now.
 List<ShownItem> ListTappableItems();
+/// The shown texts whose font is drawn under `height` units high.
+List<ShownItem> ListSmallTexts(float height = 30);
 /// The tappable controls whose touch area is under `side` units across or high (a 16:9 screen is 1080 units high).
 List<ShownItem> ListSmallControls(float side = 120);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kPool = "FlyText";
 constexpr float kFlightDistance = 100 / WorldText::kUnitsPerWorldUnit;
 constexpr float kFadeInDuration = 0.1F;
+/// It grows as it flies, but from a size that reads as soon as it shows.
+constexpr float kStartScale = 0.6F;
 
 }  // namespace
 
@@ -21,7 +23,7 @@ void ShowScorePopup(SceneObject& parent, int score) {
   SceneObject& popup = *pool.Borrow(kPool);
   popup.SetParent(parent, Keep::LocalPlace);
   popup.SetLocalPosition({0, 0});
-  popup.SetLocalScale(0);
+  popup.SetLocalScale(kStartScale);
   auto& text = popup.Get<WorldText>();
   text.SetText(fmt::format("+{}", score));
   text.SetAlpha(0);

@@ -1,5 +1,7 @@
 #include "engine/ui/shown_ui.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
@@ -13,7 +15,8 @@ List<ShownWidget> ListShownWidgets() {
     for (Graphic* graphic : parts.graphics) {
       auto* text = dynamic_cast<Text*>(graphic);
       if (InEffect(text) && text->Alpha() > 0 && !text->GetText().empty()) {
-        widgets.push_back({&object, text, nullptr, bounds});
+        const float scale = std::max(Length(state.toScreen.xAxis), Length(state.toScreen.yAxis));
+        widgets.push_back({&object, text, nullptr, bounds, text->Layout().FittedSize() * scale});
       }
     }
   });

@@ -14,6 +14,8 @@ struct ShownWidget {
   Control* control = nullptr;
   /// In `Screen` points, cut to the screen and to the clips above it.
   Bounds bounds;
+  /// For a text, the font size that it is drawn at, after shrinking to fit and scaling, in `Screen` points.
+  float textSize = 0;
 };
 
 /// In draw order. Left out are empty texts, controls that take no hits, and all that is faded out or clipped away.

@@ -21,14 +21,14 @@ constexpr float kTrackY = -190;
 
 /// What a level holds, along the bottom of its card.
 void BuildContents(SceneObject& card, const STARTERCHALLENGE_DATA& level) {
-  SceneObject& contents = Row(card, "Contents", BottomBand(34, 104), 10);
+  SceneObject& contents = Row(card, "Contents", BottomBand(24, 136), 8);
   if (ObjStartChallenge::IsSkin(level.ID)) {
     const std::string text = DICT_SNAKE::Para()[level.REWARD_SKIN[0]].NAME + "\nskin";
-    Label(contents, "Skin", text, Inked(kSmall + 4), Sized({220, 104}));
+    Label(contents, "Skin", text, Inked(kSmall + 4), Sized({220, 136}));
     return;
   }
   for (const auto& [itemId, count] : RewardsManager::SplitList(level.REWARD_ITEMS)) {
-    const IconText item = ItemCell(contents, "Item", Sized({104, 104}));
+    const IconText item = ItemCell(contents, "Item", Sized({112, 136}));
     item.icon.SetSprite(ItemSprite(itemId));
     item.text.SetText(ToText(count));
   }

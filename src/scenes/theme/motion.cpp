@@ -59,7 +59,8 @@ SceneObject& Spin(SceneObject& object, float degreesPerSecond) {
 }
 
 SceneObject& Pulse(SceneObject& object, float amount) {
-  return Animate(object, [=, &object](float seconds) { object.SetLocalScale(1 + amount * Wave(seconds, 1.4F)); });
+  return Animate(object,
+                 [=, &object](float seconds) { object.SetLocalScale(1 + amount * (1 + Wave(seconds, 1.4F)) / 2); });
 }
 
 SceneObject& Bob(SceneObject& object, float height) {

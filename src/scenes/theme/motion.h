@@ -18,7 +18,7 @@ SceneObject& AnimateFor(SceneObject& object, float seconds, std::function<void(f
 SceneObject& PopIn(SceneObject& object, float delay = 0);
 /// Clockwise.
 SceneObject& Spin(SceneObject& object, float degreesPerSecond);
-/// Breathes by a fraction of its size.
+/// Swells by a fraction of its size and back, never below it, so that its texts keep their size.
 SceneObject& Pulse(SceneObject& object, float amount = 0.04F);
 /// Floats up and down around where it was built.
 SceneObject& Bob(SceneObject& object, float height = 10);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/commands.h"
+#include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
@@ -75,6 +76,32 @@ TEST_F(DriverTest, PositionsArePixelsFromTheTopLeft) {
   Run("drag 640 480 640 0 0.1");
   Wait(3);
   EXPECT_TRUE(IsShown("Last Row"));
+}
+
+TEST_F(DriverTest, ATextsSizeIsItsFontsHeightInPixelsAfterShrinkingAndScaling) {
+  SceneObject& screen = ActiveObjectAt("Kept/Screen");
+  AddRect(screen, "Whole", Sized({600, 100})).Add<Text>("whole", TextStyle{.size = 60});
+  SceneObject& half = AddRect(screen, "Half", Sized({600, 100}));
+  half.SetLocalScale(0.5F);
+  AddRect(half, "Text").Add<Text>("half", TextStyle{.size = 60});
+  AddRect(screen, "Shrunk", Sized({60, 100}))
+      .Add<Text>("shrinks as far as it may", TextStyle{.size = 60, .minSize = 45});
+  const auto sizeOf = [this](std::string_view path) {
+    const json shown = Run("ui");
+    for (const json& item : shown["items"]) {
+      if (PathEndsWith(item["path"].get<std::string>(), path)) return item.value("size", 0.0);
+    }
+    return -1.0;
+  };
+  // A unit is two thirds of a pixel at 1280x720, and eight fifteenths at 1024x768.
+  EXPECT_EQ(sizeOf("Whole"), 40);
+  EXPECT_EQ(sizeOf("Half/Text"), 20);
+  EXPECT_EQ(sizeOf("Shrunk"), 30);
+  EXPECT_EQ(sizeOf("Shop/Buy"), 0) << "a control has no size";
+  Screen::SetPixelSize({1024, 768});
+  Wait(0.1);
+  EXPECT_EQ(sizeOf("Whole"), 32);
+  EXPECT_EQ(sizeOf("Half/Text"), 16);
 }
 
 TEST_F(DriverTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
