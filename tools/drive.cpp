@@ -56,7 +56,10 @@ DriverOptions ParseOptions(std::span<char*> arguments) {
       return *parsed;
     };
     if (name == "--data") {
-      options.app.dataFolder = value([](const char* text) { return std::optional(text); });
+      // Absolute, as the game's own are.
+      options.app.dataFolder = value([](const char* text) {
+        return *text != '\0' ? std::optional(std::filesystem::absolute(text)) : std::nullopt;
+      });
     } else if (name == "--seed") {
       options.app.seed = value(ParseInteger);
     } else if (name == "--now") {

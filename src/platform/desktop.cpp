@@ -57,6 +57,7 @@ void Play(const std::string& title, AppOptions options, const std::function<void
   GameWindow window(title);
   if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(title);
   fs::create_directories(options.dataFolder);
+  options.dataFolder = fs::absolute(options.dataFolder);
   options.seed = std::random_device()();
 
   SystemClock clock;

@@ -53,6 +53,12 @@ struct FullDisk final : Files {
     ++attempts;
     throw std::runtime_error("disk full");
   }
+  std::unique_ptr<OpenFile> Create(const std::filesystem::path& path) override { return DiskFiles().Create(path); }
+  std::optional<uintmax_t> Size(const std::filesystem::path& path) const override { return DiskFiles().Size(path); }
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    DiskFiles().Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
 
   int attempts = 0;
 };

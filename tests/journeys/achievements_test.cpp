@@ -32,9 +32,15 @@ TEST_F(AchievementsTest, AReachedStepLeadsTheListAndPaysOnce) {
   Tap("Achievements/Close");
 
   Awards().Add(kType, 1);
+  // And a second one to claim, which stands below the first.
+  constexpr auto kNext = AchievementType::Kill;
+  const int nextStep = Kind(kNext).m_levelID;
+  Awards().Set(kNext, Step(kNext).DEMAND_COUNT);
   EXPECT_TRUE(IsShown("Awards/Open/RedDot"));
   Tap("AwardsEntry/Awards");
   EXPECT_EQ(PlaceOf(kType), 0);
+  EXPECT_EQ(PlaceOf(kNext), 1);
+  const Vec2 nextClaim = TapPixelOf(Row(kNext) + "/Claim");
   const double before = PlayerBag().Count(step.REWARD_ITEMS[0]);
   TakeReports();
   Tap(row + "/Claim");
@@ -43,7 +49,18 @@ TEST_F(AchievementsTest, AReachedStepLeadsTheListAndPaysOnce) {
   Tap("Actions/Collect");
   EXPECT_EQ(PlayerBag().Count(step.REWARD_ITEMS[0]), before + step.REWARD_ITEMS[1]);
   EXPECT_EQ(Awards().Count(AchievementType::FinishAchievement), 1);
-  EXPECT_EQ(PlaceOf(kType), Awards().m_achievementItems.Count() - 1);
+
+  // The cards keep their places while the screen is open, so the next tap where the second one was claims it.
+  EXPECT_EQ(PlaceOf(kType), 0);
+  Game().TapAt(nextClaim);
+  Tap("Actions/Collect");
+  EXPECT_EQ(Kind(kNext).m_levelID, nextStep + 1);
+  EXPECT_EQ(Kind(kType).m_levelID, step.ID + 1);
+  // They sort again as it opens: the claimed ones, a step further than the rest, go last.
+  Tap("Achievements/Close");
+  Tap("AwardsEntry/Awards");
+  EXPECT_EQ(PlaceOf(kType), Awards().m_achievementItems.Count() - 2);
+  EXPECT_EQ(PlaceOf(kNext), Awards().m_achievementItems.Count() - 1);
 
   Relaunch();
   EXPECT_EQ(Kind(kType).m_levelID, step.ID + 1);

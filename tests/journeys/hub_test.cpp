@@ -208,15 +208,24 @@ TEST_F(HubTest, FeaturesUnlockedTogetherAreAnnouncedInTurnAndFlyToTheirEntries) 
 TEST_F(HubTest, TheArrowsGoRoundTheUsableSkinsAndTheChoiceIsSaved) {
   constexpr int kOwned = 4020201;
   constexpr int kRented = 4020211;
-  const auto arrowLook = [] { return ActiveObjectAt("NextSkin").Get<Image>().GetSprite(); };
+  const auto arrowsRespond = [] {
+    List<bool> responds;
+    for (const ShownItem& item : ListShownItems()) {
+      if (PathEndsWith(item.path, "PreviousSkin") || PathEndsWith(item.path, "NextSkin")) {
+        responds.push_back(item.responds);
+      }
+    }
+    return responds;
+  };
   Launch();
-  const Sprite* greyArrow = arrowLook();
+  // With one skin they lead nowhere, and show it.
+  EXPECT_THAT(arrowsRespond(), ElementsAre(false, false));
   Tap("NextSkin");
   EXPECT_EQ(PlayerSkins().CurrentUseItem(), GameConsts::DefaultSkinID);
 
   PlayerSkins().RentItem(kRented, 60);
   PlayerSkins().BuyItem(kOwned, true, false);
-  EXPECT_NE(arrowLook(), greyArrow);
+  EXPECT_THAT(arrowsRespond(), ElementsAre(true, true));
   List<int> worn;
   for (const char* arrow : {"NextSkin", "NextSkin", "NextSkin", "PreviousSkin"}) {
     Tap(arrow);

@@ -252,7 +252,7 @@ TEST_F(HudTest, TheKillFeedScrollsOnlyForRowsOfThisMatch) {
 }
 
 TEST_F(HudTest, TheLiveRankingFollowsTheLeaderboardOverSeveralMatches) {
-  Launch();
+  Launch(12);
   // The rows at rest: the rivals stop gaining, and the last slide ends.
   const auto settle = [this] {
     for (const auto& entry : Leaderboard().items) entry->m_raise = List<int>{0, 0};
@@ -266,9 +266,10 @@ TEST_F(HudTest, TheLiveRankingFollowsTheLeaderboardOverSeveralMatches) {
     EXPECT_EQ(Column("Rival/Name"), names);
   };
 
-  for (int match = 0; match < 3; ++match) {
-    SCOPED_TRACE(match);
-    Play("Endless/Play");
+  // A rival that climbs into view gets a row of its own, which the next match, in any mode, must take over.
+  for (const char* card : {"Endless/Play", "Time/Play", "Endless/Play", "Race/Play", "Speed/Play"}) {
+    SCOPED_TRACE(card);
+    Play(card);
     settle();
     expectLeaders(5);
     EXPECT_EQ(Column("Place").back(), std::to_string(Leaderboard().items.size()));

@@ -94,7 +94,9 @@ TEST_F(ProfileTest, ShowsTheFiguresAndCyclesTheAvatar) {
   EXPECT_EQ(headerAvatar(), Art("Avatars/avatar_2"));
 }
 
+// Music and sound are kept in the save, vibration in the save and in preferences.ini.
 TEST_F(ProfileTest, EachSwitchWorksByItselfAndLasts) {
+  const auto musicIsMuted = [] { return Scenes::FindAll<AudioSource>()[0]->IsMuted(); };
   const auto isStruckOut = [](const std::string& name) {
     return ActiveObjectAt("Settings/" + name + "/Off").Get<Image>().IsEnabled();
   };
@@ -112,6 +114,7 @@ TEST_F(ProfileTest, EachSwitchWorksByItselfAndLasts) {
     EXPECT_EQ(areOff(), expected);
     Relaunch();
     EXPECT_EQ(areOff(), expected);
+    EXPECT_EQ(musicIsMuted(), name == "Music");
     EXPECT_TRUE(isStruckOut(name));
     Tap("Settings/" + name);
     EXPECT_FALSE(isStruckOut(name));

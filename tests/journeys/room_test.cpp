@@ -95,7 +95,15 @@ TEST_F(RoomTest, ADecorationBoughtWithStarsIsPaidOnceAndStaysInPlaceAfterARelaun
   EXPECT_EQ(Decoration(kRug).currentAnimIndex, 1);
   EXPECT_EQ(Decoration(kLamp).state, RoomDecorationState::Unlockable);
   EXPECT_EQ(TextAt("Counters/Stars"), "4");
-  EXPECT_FALSE(IsShown("Room/Decorate")) << "the way back is the only way on";
+  // The view goes on decorating, with the next price and the locks as the purchase left them.
+  EXPECT_TRUE(IsShown("Rug/Choices/Controls/Bought"));
+  EXPECT_EQ(TextAt("Lamp/Choices/Controls/Buy/Look/Price/Count"), "2");
+  EXPECT_TRUE(IsShown("Plant/Choices/Controls/Locked"));
+  EXPECT_FALSE(IsShown("Room/Decorate"));
+  // A tap on a bought one zooms to it, and the view comes back too.
+  Tap("Rug/Choices/Controls/Bought");
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("Lamp/Choices/Controls/Buy"));
   Tap("WayBack/Done");
   EXPECT_EQ(TextAt("Progress/Bar/Done"), "1/7");
 
@@ -106,6 +114,18 @@ TEST_F(RoomTest, ADecorationBoughtWithStarsIsPaidOnceAndStaysInPlaceAfterARelaun
   EXPECT_TRUE(IsShown("Rug/Choices/Controls/Bought"));
   EXPECT_EQ(TextAt("Lamp/Choices/Controls/Buy/Look/Price/Count"), "2");
   EXPECT_EQ(Stars(), 4);
+}
+
+TEST_F(RoomTest, AViewLeftWhileTheStarsFlyStaysLeft) {
+  Launch(12, [] { SetStars(5); });
+  Enter();
+  Decorate();
+  Game().Tap("Rug/Choices/Controls/Buy");
+  Tap("WayBack/Done");
+  WaitUntil([] { return Decoration(kRug).IsBought(); });
+  Wait(2.5);
+  EXPECT_FALSE(IsShown("Rug/Choices/Controls"));
+  EXPECT_TRUE(IsShown("Room/Decorate"));
 }
 
 TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {

@@ -4,22 +4,26 @@
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/scripts" "$scratch/tools" "$scratch/tests"
+mkdir "$scratch/scripts"
 cp "$1/scripts/check-includes" "$scratch/scripts"
 
-# check FILE HEADER [REFUSAL]: a tree whose one include is HEADER, in FILE, must pass, or be refused with REFUSAL.
-check() {
-  rm -rf "$scratch/src" && mkdir -p "$scratch/$(dirname "$1")"
-  echo "#include \"$2\"" >"$scratch/$1"
+# judge FILE LINE WHAT [REFUSAL]: a tree whose one line is LINE, in FILE, must pass, or be refused for WHAT with REFUSAL.
+judge() {
+  rm -rf "$scratch/src" "$scratch/tools" "$scratch/tests"
+  mkdir -p "$scratch/tools" "$scratch/tests" "$scratch/$(dirname "$1")"
+  echo "$2" >"$scratch/$1"
   local status=0
   "$scratch/scripts/check-includes" 2>"$scratch/said" || status=$?
-  if [[ -z ${3:-} ]]; then
-    [[ $status == 0 ]] || { echo "FAILED: $1 may include $2, but: $(cat "$scratch/said")" >&2 && exit 1; }
+  if [[ -z ${4:-} ]]; then
+    [[ $status == 0 ]] || { echo "FAILED: $1 may hold $2, but: $(cat "$scratch/said")" >&2 && exit 1; }
   else
-    [[ $status != 0 ]] && grep -qF "$1:1: $2: $3" "$scratch/said" ||
-      { echo "FAILED: $1 including $2 ended with $status and said: $(cat "$scratch/said")" >&2 && exit 1; }
+    [[ $status != 0 ]] && grep -qF "$1:1: $3: $4" "$scratch/said" ||
+      { echo "FAILED: $1 holding $2 ended with $status and said: $(cat "$scratch/said")" >&2 && exit 1; }
   fi
 }
+
+# check FILE HEADER [REFUSAL]: a tree whose one include is HEADER, in FILE.
+check() { judge "$1" "#include \"$2\"" "$2" "${3:-}"; }
 
 check src/engine/ui/button.cpp engine/scene/scene_object.h
 check src/engine/loop/main_loop.cpp engine/ui/canvas.h
@@ -36,3 +40,18 @@ check src/arena/field/food_spawner.cpp arena/player/snake_player.h
 check src/arena/match/snake_manager.cpp arena/rival/snake_ai.h
 check src/arena/snake/steering.cpp arena/rival/snake_ai.h "arena/rival/ comes after arena/snake/"
 check src/arena/world/camera_move.cpp arena/field/food.h "arena/field/ comes after arena/world/"
+
+# Of the game, only platform/ opens files or does more with <filesystem> than name a path; the programs may.
+check src/framework/log/file_logger.h fstream "only platform/ may include it"
+check src/engine/core/log.cpp cstdio "only platform/ may include it"
+check src/platform/disk_files.cpp fstream
+check tools/drive.cpp fstream
+check tests/support/temporary_folder.cpp cstdio
+judge src/engine/app/files.h "#include <filesystem>" filesystem
+judge src/engine/app/app.h "std::filesystem::path dataFolder;" std::filesystem::path
+judge src/framework/save/save_files.cpp "return std::filesystem::exists(path);" std::filesystem::exists \
+  "only platform/ may reach the disk"
+judge src/framework/save/save_files.cpp "namespace fs = std::filesystem;" "namespace fs = std::filesystem" \
+  "only platform/ may reach the disk"
+judge src/platform/disk_files.cpp "std::filesystem::remove(path);" std::filesystem::remove
+judge tools/drive.cpp "return std::filesystem::absolute(text);" std::filesystem::absolute

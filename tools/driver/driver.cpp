@@ -29,11 +29,7 @@ int FramesIn(double seconds) {
   return RoundToInt(seconds * Driver::kFrameRate);
 }
 
-bool IsFault(const LogLine& line) {
-  // From the second match on, the live ranking meets rows of the match before and says so.
-  constexpr std::string_view kStaleRankingRow = "无效, 他的排行榜-1";
-  return line.kind >= LogKind::Error && line.text.find(kStaleRankingRow) == std::string::npos;
-}
+bool IsFault(const LogLine& line) { return line.kind >= LogKind::Error; }
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct AppDevices {
 };
 
 struct AppOptions {
-  /// Saves, preferences and the log.
+  /// Saves, preferences and the log. Absolute, so that a line of the log can say where a file lies.
   std::filesystem::path dataFolder;
   /// The built art, sound, tables and settings.
   std::filesystem::path contentFolder;

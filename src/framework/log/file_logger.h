@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <string>
 #include <string_view>
+
+class OpenFile;
 
 namespace TL {
 
@@ -15,16 +18,22 @@ class ILogger {
   virtual void Write(std::string_view line) = 0;
 };
 
-/// Begins a file anew and flushes every line, so that a crash loses none. A file that cannot be opened is done without.
+/// Begins a file anew and hands every line to the system at once, so that a crash loses none. A file that cannot be
+/// opened or written is done without.
 class FileLogger final : public ILogger {
  public:
   explicit FileLogger(const std::filesystem::path& path);
+  ~FileLogger() override;
 
-  void ShutDown() override { m_file.close(); }
-  void Write(std::string_view line) override { m_file << line << '\n' << std::flush; }
+  void ShutDown() override;
+  void Write(std::string_view line) override;
 
  private:
-  std::ofstream m_file;
+  /// Writes, or lets go of the file.
+  void Append(std::string_view bytes);
+
+  std::unique_ptr<OpenFile> m_file;
+  std::string m_line;
 };
 
 }  // namespace TL

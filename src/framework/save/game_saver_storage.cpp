@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/app/app.h"
+#include "engine/app/files.h"
 #include "engine/app/settings.h"
 #include "engine/core/date_time.h"
 #include "framework/log/debugger.h"
@@ -51,8 +53,8 @@ void KeepUnreadableSaves() {
   try {
     for (const std::string_view name : unreadable) {
       const std::filesystem::path keptPath = SaveFiles::PathOf(std::string(name) + ending);
-      std::filesystem::rename(SaveFiles::PathOf(name), keptPath);
-      kept.push_back(std::filesystem::absolute(keptPath).string());
+      App::Devices().files->Rename(SaveFiles::PathOf(name), keptPath);
+      kept.push_back(keptPath.string());
     }
   } catch (const std::exception& error) {
     return Debugger::LogError("[Tavlo] The saves cannot be read, nor kept aside, and the next save replaces them: {}",

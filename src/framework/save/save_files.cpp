@@ -29,6 +29,6 @@ std::optional<std::string> SaveFiles::Load(std::string_view name) const {
   return std::nullopt;
 }
 
-bool SaveFiles::Exists(std::string_view name) { return std::filesystem::exists(PathOf(name)); }
+bool SaveFiles::Exists(std::string_view name) { return App::Devices().files->Size(PathOf(name)).has_value(); }
 
 std::filesystem::path SaveFiles::PathOf(std::string_view name) { return App::Options().dataFolder / name; }

@@ -28,13 +28,14 @@ std::string Md5Text(std::string_view bytes) {
 }  // namespace
 
 void DeleteFile(const std::filesystem::path& path) {
-  if (!std::filesystem::is_regular_file(path)) return;
-  std::filesystem::remove(path);
+  Files& files = *App::Devices().files;
+  if (!files.Size(path)) return;
+  files.Remove(path);
   Debugger::LogDebug("[Tavlo] 删除文件:{}", path.string());
 }
 
 int64_t GetFileSize(const std::filesystem::path& path) {
-  return std::filesystem::is_regular_file(path) ? static_cast<int64_t>(std::filesystem::file_size(path)) : 0;
+  return static_cast<int64_t>(App::Devices().files->Size(path).value_or(0));
 }
 
 std::string MD5Hash(const std::filesystem::path& path) {

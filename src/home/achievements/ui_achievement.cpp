@@ -19,6 +19,8 @@ void UIAchievement::Start() {
 void UIAchievement::OnShowed(const IEvent& /*evt*/) {
   AnalyticsEventOnShowed();
   RefreshAll();
+  // Only as it opens: a claim leaves every card where it was, so that the next tap lands on the card aimed at.
+  SortAllItem();
   m_content->FindInParents<ScrollView>()->SetNormalizedPosition(1);
 }
 
@@ -35,7 +37,6 @@ void UIAchievement::GenerateAchievementItem() {
 void UIAchievement::RefreshAll() {
   bool canClaim = false;
   for (const auto& row : m_achievementItemList) canClaim |= row->Refresh();
-  SortAllItem();
   Raise(EEventType::Logic_UIStartMenu_RedDot, canClaim);
 }
 

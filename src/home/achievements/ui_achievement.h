@@ -4,7 +4,7 @@
 
 class UIAchievementItem;
 
-/// Lists every kind of achievement, those with something to claim first.
+/// Lists every kind of achievement, those with something to claim first as it opens.
 class UIAchievement final : public UIBasePanel {
  public:
   Handle<Button> m_closeBtn;
@@ -13,7 +13,7 @@ class UIAchievement final : public UIBasePanel {
   Handle<SceneObject> m_content;
   Template m_achievementItemPrefab;
 
-  /// Refreshes and sorts the rows, and tells the hub whether one can be claimed.
+  /// Refreshes the rows where they stand, and tells the hub whether one can be claimed.
   void RefreshAll();
 
   void Start() override;

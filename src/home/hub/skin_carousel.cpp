@@ -2,7 +2,6 @@
 
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
-#include "framework/assets/assets_helper.h"
 #include "framework/save/game_saver.h"
 #include "home/skins/snake_idle.h"
 #include "state/shop/obj_shop_snake_skin.h"
@@ -38,10 +37,9 @@ void SkinCarousel::ShowSkin(int skinId) {
 }
 
 void SkinCarousel::RefreshSkinArrow() {
-  const char* look = PlayerSkins().OtherSkinCanUse() ? "startmenu_arrow" : "startmenu_button_01";
-  for (const Handle<Button>& arrow : {m_leftBtn, m_rightBtn}) {
-    arrow->Object().Get<Image>().SetSprite(TL::AssetsHelper::GetSprite("Atlas/GameUI_StartMenu", look));
-  }
+  // With one skin to wear the arrows lead nowhere, so they are off, and greyed as every button that is off.
+  const bool leadSomewhere = PlayerSkins().OtherSkinCanUse();
+  for (const Handle<Button>& arrow : {m_leftBtn, m_rightBtn}) arrow->SetInteractable(leadSomewhere);
 }
 
 void SkinCarousel::SwitchSnakeSkin(int step) {

@@ -32,10 +32,14 @@ void Slot::Start() {
   Listen(Logic_RoomRewardFinished, this, &Slot::SequentialPlayAnimation);
   Listen(Logic_SelectDecoration, this, &Slot::SelectDecoration);
   Listen(Logic_SelectedDecoration, this, &Slot::SelectedDecoration);
-  for (const EEventType event : {Logic_Page_Home, Logic_Page_GameIn, Logic_HideUnLockBtn}) {
-    Listen(event, this, &Slot::HideUnLockBtn);
+  Listen(Logic_HideUnLockBtn, this, &Slot::HideUnLockBtn);
+  Listen(Logic_ShowUnLockBtn, this, &Slot::ShowUnLockBtn);
+  for (const EEventType event : {Logic_Page_Home, Logic_Page_GameIn, Logic_Page_Region}) {
+    Listen(event, this, [this, event] {
+      m_isDecorating = event == Logic_Page_Region;
+      m_isDecorating ? ShowUnLockBtn() : HideUnLockBtn();
+    });
   }
-  for (const EEventType event : {Logic_Page_Region, Logic_ShowUnLockBtn}) Listen(event, this, &Slot::ShowUnLockBtn);
   for (const Handle<Button>& button : {m_unlockedBtn, m_unlockableBtn, m_lockImg}) {
     OnTap(button, this, &Slot::UnLockBtnOnClick, kSoftTapSound);
   }
@@ -107,8 +111,12 @@ void Slot::CompletePurchase() {
 void Slot::Unlock() {
   Raise(EEventType::Logic_UIRoomEnlarge, Enlargement{m_unLock->Position(), m_enlargeScale, m_enlargePos});
   Raise(EEventType::Logic_HideUnLockBtn);
-  StartTimer(this, kStepPause,
-             [this] { Raise(EEventType::Logic_Show_UISelectDecoration, m_decorationID, m_currentIndex); });
+  StartTimer(this, kStepPause, [this] {
+    Raise(EEventType::Logic_Show_UISelectDecoration, m_decorationID, m_currentIndex);
+    // No panel offers a choice of styles, so the decorating view comes back, with the next price and the locks as the
+    // purchase has left them.
+    if (m_isDecorating) Raise(EEventType::Logic_ShowUnLockBtn);
+  });
 }
 
 void Slot::SelectDecoration(const IEvent& evt) {

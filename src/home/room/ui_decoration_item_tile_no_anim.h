@@ -70,4 +70,6 @@ class UIDecorationItemTileNoAnim final : public Component {
   /// The style in place; -1 while none is chosen.
   int m_currentIndex = -1;
   bool m_isUnlockPending = false;
+  /// Whether the room shows the decorations' controls, rather than its own page or its menu.
+  bool m_isDecorating = false;
 };

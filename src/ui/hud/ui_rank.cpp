@@ -72,9 +72,13 @@ void UIRank::Init(GameMode gameType) {
   m_isInit = true;
   ObjRank& board = Leaderboard();
   board.ResetRankData(gameType);
-  for (int i = 0; i < uIRankItems.Count() - 1; ++i) {
-    uIRankItems[i]->Bind(board.items[i]);
-    uIRankItems[i]->Show();
+  // Rows that came in during the last match stand after the player's, so each rival's row takes the next entry,
+  // wherever the player's stands: a row left out would still show a rival of the last match.
+  int next = 0;
+  for (const auto& row : uIRankItems) {
+    if (row == m_playerRand || next == board.items.Count()) continue;
+    row->Bind(board.items[next++]);
+    row->Show();
   }
   m_playerRand->Bind(board.player);
   m_playerRand->Show();

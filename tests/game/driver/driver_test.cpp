@@ -123,7 +123,6 @@ TEST_F(DriverTest, TheWallClockAndTheErrorsCarryOverARelaunch) {
   const DateTime start = DateTime::Now();
   Log::Error("before");
   Log::Warning("harmless");
-  Log::Error("1004无效, 他的排行榜-1");
   for (const char* line : {"clock -100", "quit", "wait 10"}) EXPECT_EQ(ErrorOf(line), "");
   EXPECT_THAT(ErrorOf("tap Shop/Buy"), HasSubstr("has quit"));
 
