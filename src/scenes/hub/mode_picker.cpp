@@ -36,7 +36,7 @@ constexpr float kFooterHeight = 162;
 constexpr float kButtonHeight = kIconButtonSize.y;
 constexpr float kCardPadding = 26;
 constexpr float kBlurbSize = kSmall - 2;
-constexpr float kTallBlurbSize = kSmall + 2;
+constexpr float kTallBlurbSize = kSmall;
 /// Where the second button ends and the play button begins, across the card.
 constexpr float kFooterSplit = 0.592F;
 
