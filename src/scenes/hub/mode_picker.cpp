@@ -35,6 +35,8 @@ constexpr float kWidestCard = 960;
 constexpr float kFooterHeight = 162;
 constexpr float kButtonHeight = kIconButtonSize.y;
 constexpr float kCardPadding = 26;
+constexpr float kBlurbSize = kSmall - 2;
+constexpr float kTallBlurbSize = kSmall;
 /// Where the second button ends and the play button begins, across the card.
 constexpr float kFooterSplit = 0.592F;
 
@@ -46,10 +48,17 @@ class CardLayout final : public LayoutController {
     const int columns = (room.y - 2 * kCardGap) / 3 >= kShortestTallCard ? 2 : 3;
     const int rows = (static_cast<int>(std::size(kModes)) + columns - 1) / columns;
     const auto across = [](float length, int count) { return (length - kCardGap * (count - 1)) / count; };
-    const Vec2 size{std::min(across(room.x, columns), columns == 3 ? kCardSize.x : kWidestCard),
-                    std::clamp(across(room.y, rows), kCardSize.y, kTallestCard)};
+    const bool isTall = columns == 2;
+    // A tall screen's cards share its height, so that the last row stays clear of the screen's edge.
+    const float height = isTall ? std::min(across(room.y, rows), kTallestCard)
+                                : std::clamp(across(room.y, rows), kCardSize.y, kTallestCard);
+    const Vec2 size{std::min(across(room.x, columns), isTall ? kWidestCard : kCardSize.x), height};
     Object().Get<GridLayout>().columns = columns;
-    for (SceneObject* card : Object().Children()) card->Rect().SetSize(size);
+    for (SceneObject* card : Object().Children()) {
+      card->Rect().SetSize(size);
+      // A wide card has the room to set its blurb as large as the rest of the page's text.
+      card->FindBelow("Blurb")->Get<Text>().SetFontSize(isTall ? kTallBlurbSize : kBlurbSize);
+    }
   }
 };
 
@@ -64,7 +73,7 @@ void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA&
   Picture(banner, "Icon", fmt::format("Icons/mode_{}", look.art), iconPlace);
   Label(banner, "Name", row.NAME, Outlined(kLarge).Left(),
         Between(Anchor::kTopLeft, Anchor::kTopRight, {254, 40, 20, -112}));
-  Label(banner, "Blurb", look.blurb, Plain(kSmall - 2).Aligned(Anchor::kTopLeft).Wrapped(), Fill({256, 118, 36, 12}));
+  Label(banner, "Blurb", look.blurb, Plain(kBlurbSize).Aligned(Anchor::kTopLeft).Wrapped(), Fill({256, 118, 36, 12}));
 }
 
 /// The second button takes the left of the footer, and the play button the right.

@@ -3,6 +3,7 @@
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
+#include "scenes/theme/tall_shift.h"
 #include "shop/lottery/ui_lucky.h"
 
 using namespace theme;
@@ -13,6 +14,10 @@ constexpr int kSlots = 8;
 constexpr float kWheelScale = 0.88F;
 constexpr Vec2 kWheelCentre{0, 70};
 constexpr Vec2 kButtonCentre{0, -360};
+// On a 4:3 screen the wheels grow as far as its width allows, and their buttons drop into the height below them.
+constexpr Vec2 kWheelRise{0, 30};
+constexpr float kWheelGrowth = 0.25F;
+constexpr Vec2 kFootDrop{0, -110};
 
 /// The colours of the slots on each disc's art, from the top slot counter-clockwise, as the slots are laid. The free
 /// disc's light slots are as pale as the panel, so their lines keep the sand of a card.
@@ -70,13 +75,17 @@ SceneObject& BuildDisc(SceneObject& stall, std::string_view art) {
 }
 
 /// A wheel on its stand, with its button or its countdown at the foot.
-void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds) {
+void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds, TallShift& spread) {
   const bool isFree = wheel.type == LuckyType::Free;
   SceneObject& stall = AddRect(body, isFree ? "FreeWheel" : "VideoWheel", Centered({isFree ? -480 : 480, 0}, {0, 0}));
   PopIn(stall, isFree ? 0 : 0.08F);
-  Box(stall, "Glow", "Kit/glow", Centered(kWheelCentre, {1150, 1150}), ShadesOf(isFree ? Hue::Blue : Hue::Pink).light);
-  Picture(stall, "Stand", "Lottery/wheel_stand", Centered(kButtonCentre + Vec2(0, 70), {600, 320}));
+  Image& glow = Box(stall, "Glow", "Kit/glow", Centered(kWheelCentre, {1150, 1150}),
+                    ShadesOf(isFree ? Hue::Blue : Hue::Pink).light);
+  spread.Move(glow.Object(), kWheelRise, kWheelGrowth);
+  Image& stand = Picture(stall, "Stand", "Lottery/wheel_stand", Centered(kButtonCentre + Vec2(0, 70), {600, 320}));
+  spread.Move(stand.Object(), kFootDrop);
   wheel.disc = BuildDisc(stall, isFree ? "Lottery/wheel_free" : "Lottery/wheel_video");
+  spread.Move(*wheel.disc->Parent(), kWheelRise, kWheelGrowth);
   wheel.slotColors = SlotColors(wheel.type);
 
   const Place foot = Centered(kButtonCentre, {420, 124});
@@ -88,6 +97,8 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds) {
   wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 40, 20, 4}));
   wheel.finger = TappingHand(stall, kButtonCentre + Vec2(180, 10));
   wheel.confetti = Confetti(stall, kWheelCentre + Vec2(0, 200));
+  for (SceneObject* part : {&wheel.spinBtn->Object(), &*wheel.leftTime, &*wheel.finger}) spread.Move(*part, kFootDrop);
+  spread.Move(*wheel.confetti, kWheelRise);
   wheel.oddsCaption = odds.AddCaption(isFree ? "On the free wheel" : "On the video wheel");
 }
 
@@ -126,9 +137,11 @@ void BuildLuckySpin(GameUI& ui) {
 
   const OddsDialog odds(page.root, "WheelOdds", kSlots);
   WireOdds(panel, odds);
-  BuildStall(panel.m_freeWheel, page.body, odds);
-  BuildStall(panel.m_ADWheel, page.body, odds);
+  auto& spread = page.body.Add<TallShift>();
+  BuildStall(panel.m_freeWheel, page.body, odds, spread);
+  BuildStall(panel.m_ADWheel, page.body, odds, spread);
   panel.m_popupOpenBtn = OddsButton(page.body, Centered(kButtonCentre, {250, kIconButtonSize.y}));
+  spread.Move(panel.m_popupOpenBtn->Object(), kFootDrop);
   BuildSkinSplash(panel, page.root);
 
   panel.m_luckySpinBtn = LockedEntry(ui.EntrySlot(HubEntry::Spin), "Spin", "Icons/feature_spin", "Spin");

@@ -3,6 +3,7 @@
 #include "scenes/lottery/fairground.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
+#include "scenes/theme/tall_shift.h"
 #include "shop/lottery/ui_slot.h"
 #include "shop/lottery/ui_slot_roller.h"
 #include "ui/panel/row_sprites.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr float kSymbolPitch = 180;
 constexpr float kMachineX = -370;
+// On a 4:3 screen the machine and the pay table grow as far as its width allows, and the buttons drop into the height
+// below the machine.
+constexpr Vec2 kCabinetRise{0, 50};
+constexpr float kCabinetGrowth = 0.08F;
+constexpr Vec2 kButtonsDrop{0, -80};
+constexpr float kPayTableGrowth = 0.1F;
 
 void BuildSymbol(SceneObject& symbol) {
   symbol.Rect().Set(Sized({164, 164}));
@@ -25,9 +32,11 @@ void BuildSymbol(SceneObject& symbol) {
   });
 }
 
-void BuildMachine(UISlot& panel, SceneObject& machine) {
-  Shine(machine, Centered({0, 90}, {1400, 1400}), ShadesOf(Hue::Pink).light.WithAlpha(0.55F));
+void BuildMachine(UISlot& panel, SceneObject& machine, TallShift& spread) {
+  spread.Move(Shine(machine, Centered({0, 90}, {1400, 1400}), ShadesOf(Hue::Pink).light.WithAlpha(0.55F)), kCabinetRise,
+              kCabinetGrowth);
   const SlotCabinet cabinet(machine, {0, 110}, "JACKPOT");
+  spread.Move(cabinet.body, kCabinetRise, kCabinetGrowth);
   panel.txtMessage = cabinet.message;
   for (int i = 0; i < SlotCabinet::kWindows; ++i) {
     SceneObject& window = cabinet.AddWindow(i);
@@ -44,7 +53,7 @@ void BuildMachine(UISlot& panel, SceneObject& machine) {
   cabinet.AddLever([reel = panel.sollerLst.back()] { return reel->IsRolling(); });
 }
 
-void BuildButtons(UISlot& panel, SceneObject& machine) {
+void BuildButtons(UISlot& panel, SceneObject& machine, TallShift& spread) {
   constexpr float kY = -290;
   panel.btnStart = TextButton(machine, "FreeSpin", "FREE SPIN", Hue::Green, Centered({0, kY - 24}, {560, 150}));
   const ButtonParts coins = PriceButton(machine, "CoinSpin", "", Centered({-215, kY}, kWideButtonSize));
@@ -57,6 +66,10 @@ void BuildButtons(UISlot& panel, SceneObject& machine) {
   Picture(wait, "Icon", "Icons/clock", At(Anchor::kLeft, {-6, 0}, {76, 76}));
   Label(wait, "Caption", "Free spin in", Plain(kSmall).Right(), Fill({80, 0, 240, 0}));
   panel.txtCounter = Label(wait, "Time", "", Golden(kNormal).Left(), Fill({316, 0, 16, 0}));
+  for (SceneObject* part :
+       {&panel.btnStart->Object(), &panel.btnCoin->Object(), &panel.btnADS->Object(), &*panel.goFinger, &wait}) {
+    spread.Move(*part, kButtonsDrop);
+  }
 }
 
 void BuildPayLine(SceneObject& object) {
@@ -74,8 +87,11 @@ void BuildPayLine(SceneObject& object) {
   line.txtReward = prize.text;
 }
 
-void BuildPayTable(UISlot& panel, SceneObject& body) {
-  SceneObject& board = PopIn(Box(body, "PayTable", "Kit/panel", Centered({610, 0}, {570, 864})).Object(), 0.08F);
+void BuildPayTable(UISlot& panel, SceneObject& body, TallShift& spread) {
+  // The stand grows, and the board on it pops in.
+  SceneObject& stand = AddRect(body, "PayStand", Centered({610, 0}, {570, 864}));
+  spread.Move(stand, {0, 0}, kPayTableGrowth);
+  SceneObject& board = PopIn(Box(stand, "PayTable", "Kit/panel").Object(), 0.08F);
   panel.rewardList = Column(board, "Lines", TopBand(40, 650), 9);
   panel.rewardItem = {"Line", BuildPayLine};
   panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 44}, {260, kIconButtonSize.y}));
@@ -107,11 +123,13 @@ void BuildSlots(GameUI& ui) {
   panel.btnClose = page.back;
   panel.txtCoin = CoinCounter(ui, page.root, CounterLayer::Panel).text;
 
+  auto& spread = page.body.Add<TallShift>();
   SceneObject& machine = PopIn(AddRect(page.body, "Machine", Centered({kMachineX, 0}, {0, 0})));
-  BuildMachine(panel, machine);
-  BuildButtons(panel, machine);
-  BuildPayTable(panel, page.body);
+  BuildMachine(panel, machine, spread);
+  BuildButtons(panel, machine, spread);
+  BuildPayTable(panel, page.body, spread);
   panel.goConfetti = Confetti(page.body, {kMachineX, 120});
+  spread.Move(*panel.goConfetti, kCabinetRise);
   BuildOdds(ui);
 
   panel.btnEnter = LockedEntry(ui.EntrySlot(HubEntry::Slots), "Slots", "Icons/feature_slots", "Slots");

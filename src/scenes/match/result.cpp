@@ -44,7 +44,9 @@ void BuildCounters(GameUI& ui, UIResult& result, SceneObject& root) {
   result.m_currentCoinText = coins.coins.text;
   result.m_shopBtn = coins.shop;
 
-  const float besideCoins = kMargin + kIconButtonSize.x / 2 + kCounterSize.x + 2 * kGap;
+  // Clear of the coin counter's icon, which stands out over the left end of its pill.
+  const float coinIconOverhang = -coins.coins.icon.Object().Rect().OffsetMin().x;
+  const float besideCoins = kMargin + kIconButtonSize.x / 2 + kCounterSize.x + coinIconOverhang + 2 * kGap;
   const Place place = At(Anchor::kTopRight, {-besideCoins, -kMargin - 22}, kCounterSize);
   const IconText race = Counter(root, "RaceCoins", "Icons/item_activity_coin", place);
   result.totalActivityScore = race.root;

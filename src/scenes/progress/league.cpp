@@ -128,7 +128,7 @@ void BuildTierColumn(UIRankingInformation& table, SceneObject& row, const RANK_T
   Label(card, "Name", tier.NAME, Inked(kLarge), TopBand(246, 70, 10));
   const auto figure = [&card](const char* name, const char* caption, const char* art, float top) -> Text& {
     Label(card, fmt::format("{}Caption", name), caption, Caption(kTiny), TopBand(top, 40, 10));
-    return Counter(card, name, art, At(Anchor::kTop, {4, -top - 42}, {224, 58})).text;
+    return Counter(card, name, art, At(Anchor::kTop, {4, -top - 42}, {224, 58}), kInk).text;
   };
   table.m_scoreTextList.emplace_back(figure("Score", "Score needed", "Icons/trophy", 318));
   // A tier that nobody is promoted into pays nothing, and shows no reward either.

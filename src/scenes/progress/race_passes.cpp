@@ -48,7 +48,7 @@ void BuildRacePasses(GameUI& ui) {
   auto& panel = ui.AddPanel<UIActivityPassport>(dialog.root);
   panel.Close = dialog.close;
   const Place corner = At(Anchor::kTopLeft, {72, -38}, {260, 68});
-  const IconText coins = Counter(dialog.frame, "RaceCoins", "Icons/item_activity_coin", corner);
+  const IconText coins = Counter(dialog.frame, "RaceCoins", "Icons/item_activity_coin", corner, kInk);
   panel.activityScoreNum = coins.text;
   ui.AddRaceCoinTarget(coins.icon.Object(), CounterLayer::Shop);
   SceneObject& row = Row(dialog.body, "Offers", BottomBand(0, 730));

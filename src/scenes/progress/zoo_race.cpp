@@ -3,13 +3,16 @@
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
+#include "scenes/theme/tall_shift.h"
 #include "scenes/theme/theme.h"
 
 using namespace theme;
 
 namespace {
 
-constexpr Vec2 kBoardSize{1848, 868};
+/// The board takes the page's height: 868 units at 16:9, and this much more at 4:3.
+constexpr float kBoardWidth = 1848;
+constexpr float kBoardGrowth = 360;
 constexpr float kInset = 36;
 constexpr float kTrackWidth = 1560;
 constexpr float kChestHeight = 104;
@@ -45,6 +48,9 @@ void BuildSkinPrize(SceneObject& prize) {
 
 void BuildTrack(UIActivityZooRace& race, SceneObject& board) {
   race.slider = Bar(board, "Track", Hue::Gold, At(Anchor::kBottom, {-30, 212}, {kTrackWidth, 48}));
+  // On a taller screen the board takes the height, and the track keeps to the middle of what the header and the
+  // buttons leave.
+  board.Add<TallShift>().Move(race.slider->Object(), {0, kBoardGrowth / 2});
   Picture(race.slider->Object(), "Start", "Icons/item_activity_coin", At(Anchor::kLeft, {-62, 0}, {92, 92}));
   race.xPosLimit = {-kTrackWidth / 2, kTrackWidth / 2};
   race.chestTemplate = {"Stop", BuildChest};
@@ -97,7 +103,7 @@ UIActivityChestReward& BuildBubble(GameUI& ui, SceneObject& root) {
   SceneObject& body =
       Box(panel, "Body", "Kit/bubble", Centered({0, kBottom + kBubbleSize.y / 2}, kBubbleSize)).Object();
   bubble.arrow = Picture(panel, "Arrow", "Kit/bubble_tail", Centered({0, kBottom - 10}, {48, 36})).Object();
-  constexpr float kReach = (kBoardSize.x - kBubbleSize.x) / 2 - 12;
+  constexpr float kReach = (kBoardWidth - kBubbleSize.x) / 2 - 12;
   bubble.localXPos = {-kReach, kReach};
   bubble.arrowXPos = {-kBubbleSize.x / 2 + 64, kBubbleSize.x / 2 - 64};
 
@@ -122,7 +128,8 @@ void BuildZooRace(GameUI& ui) {
   const PageParts page = Page(ui.popups, "ZooRace", "ZOO RACE");
   auto& race = ui.AddPanel<UIActivityZooRace>(page.root);
   race.Close = page.back;
-  SceneObject& board = PopIn(Box(page.body, "Board", "Kit/panel", Sized(kBoardSize)).Object());
+  const Place fullHeight{.anchorMin = Anchor::kBottom, .anchorMax = Anchor::kTop, .sizeDelta = {kBoardWidth, 0}};
+  SceneObject& board = PopIn(Box(page.body, "Board", "Kit/panel", fullHeight).Object());
   BuildHeader(ui, race, board);
   BuildTrack(race, board);
   BuildActions(race, board);

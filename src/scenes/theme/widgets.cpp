@@ -17,8 +17,8 @@ IconText CounterParts(SceneObject& root, std::string_view art, float height) {
 
 }  // namespace
 
-IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place) {
-  SceneObject& root = Box(parent, std::move(name), "Kit/pill", place, kSmoke).Object();
+IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place, Color tint) {
+  SceneObject& root = Box(parent, std::move(name), "Kit/pill", place, tint).Object();
   return CounterParts(root, art, root.Rect().Size().y);
 }
 

@@ -16,8 +16,10 @@ struct IconText {
   Text& text;
 };
 
-/// An amount on a smoky pill, with its icon over the left end.
-IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place = Sized(kCounterSize));
+/// An amount on a smoky pill, with its icon over the left end. On cream or sand, where smoke turns grey, the pill takes
+/// the ink of `kInk` instead.
+IconText Counter(SceneObject& parent, std::string name, std::string_view art, const Place& place = Sized(kCounterSize),
+                 Color tint = kSmoke);
 /// The same for a counter that takes taps. Its root is a thumb high, as `place` must be, and the pill is drawn
 /// across its middle.
 IconText TouchCounter(SceneObject& parent, std::string name, std::string_view art, const Place& place,

@@ -1,0 +1,126 @@
+#include <fmt/format.h>
+
+#include "engine/app/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_object.h"
+#include "support/game_test.h"
+
+namespace {
+
+/// What one part of a screen must keep to at every shape, in units.
+struct Rule {
+  enum Kind {
+    /// `a` lies within the screen.
+    OnScreen,
+    /// `a` and `b` are at least `amount` apart, across or up and down.
+    Apart,
+    /// From the top of `a` to the bottom of `b` covers at least `amount` of the height of `within`.
+    Spans,
+  };
+
+  Kind kind;
+  const char* a;
+  const char* b = "";
+  float amount = 0;
+  const char* within = "";
+};
+
+struct ScreenCase {
+  const char* name;
+  /// The way there from the hub.
+  List<const char*> taps;
+  List<Rule> rules;
+  /// What to wait for once the taps are done.
+  const char* until = "";
+};
+
+Bounds BoundsOf(std::string_view path) { return ActiveObjectAt(path).Rect().WorldBounds(); }
+
+std::string Describe(const Rule& rule) {
+  switch (rule.kind) {
+    case Rule::OnScreen: return fmt::format("{} lies within the screen", rule.a);
+    case Rule::Apart: return fmt::format("{} keeps {} units from {}", rule.a, rule.amount, rule.b);
+    case Rule::Spans: return fmt::format("{} to {} spans {} of {}", rule.a, rule.b, rule.amount, rule.within);
+  }
+  return "";
+}
+
+bool Holds(const Rule& rule) {
+  const Bounds a = BoundsOf(rule.a);
+  switch (rule.kind) {
+    case Rule::OnScreen:
+      return glm::all(glm::greaterThanEqual(a.min, Vec2(0))) && glm::all(glm::lessThanEqual(a.max, Screen::Size()));
+    case Rule::Apart: {
+      const Bounds b = BoundsOf(rule.b);
+      const Vec2 gaps = glm::max(b.min - a.max, a.min - b.max);
+      return std::max(gaps.x, gaps.y) >= rule.amount;
+    }
+    case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
+  }
+  return false;
+}
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+class ScreenShapesTest : public GameTest, public testing::WithParamInterface<ScreenCase> {};
+
+// Laid out for 16:9, a screen must still hold together from 4:3 to 21:9: nothing off the edge or under the title,
+// counters that do not run into each other, and no wide empty bands where the height could be used.
+TEST_P(ScreenShapesTest, KeepsItsLayoutAtEveryShape) {
+  Launch(30);
+  for (const char* tap : GetParam().taps) Tap(tap);
+  if (*GetParam().until) WaitUntilShown(GetParam().until, 60);
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    Screen::SetPixelSize(pixels);
+    Wait(0.5);
+    for (const Rule& rule : GetParam().rules) {
+      EXPECT_TRUE(Holds(rule)) << Describe(rule) << " at " << pixels.x << "x" << pixels.y;
+    }
+  }
+}
+
+List<Rule> ModeCardRules() {
+  List<Rule> rules;
+  for (const char* card : {"Cards/Endless", "Cards/Time", "Cards/Team", "Cards/Speed", "Cards/Ranking", "Cards/Race"}) {
+    rules.push_back({Rule::OnScreen, card});
+    rules.push_back({Rule::Apart, card, "Modes/Ribbon"});
+  }
+  return rules;
+}
+
+/// Between two counters side by side, so that they read as two.
+constexpr float kCounterGap = 40;
+
+/// Three quarters of the page: at 16:9 each of these covers more than nine tenths.
+constexpr float kMostOfThePage = 0.75F;
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenShapesTest,
+    testing::Values(
+        ScreenCase{"ModePicker", {"Home/Play"}, ModeCardRules()},
+        ScreenCase{"LuckySpin",
+                   {"SpinEntry/Spin"},
+                   {{Rule::Spans, "FreeWheel/Wheel/Pointer", "FreeWheel/Spin", kMostOfThePage, "LuckySpinPopup/Body"},
+                    {Rule::Apart, "FreeWheel/Wheel/Pointer", "LuckySpinPopup/Ribbon"},
+                    {Rule::OnScreen, "FreeWheel/Wheel"},
+                    {Rule::OnScreen, "VideoWheel/Wheel"}}},
+        ScreenCase{"Slots",
+                   {"SlotsEntry/Slots"},
+                   {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMostOfThePage, "SlotsPopup/Body"},
+                    {Rule::Spans, "PayTable", "PayTable", kMostOfThePage, "SlotsPopup/Body"},
+                    {Rule::Apart, "Machine/Cabinet", "SlotsPopup/Ribbon"},
+                    {Rule::OnScreen, "Machine/Cabinet"},
+                    {Rule::OnScreen, "PayTable"}}},
+        ScreenCase{"ZooRace",
+                   {"RaceEntry/Race"},
+                   {{Rule::Spans, "ZooRace/Body/Board", "ZooRace/Body/Board", kMostOfThePage, "ZooRace/Body"},
+                    {Rule::Apart, "Track/Stop1", "Board/Banner"}}},
+        ScreenCase{
+            "RaceResult",
+            {"Home/Play", "Race/Play"},
+            // The coin counter's icon stands out past its pill, and must not seem to swallow the next pill.
+            {{Rule::Apart, "Result/RaceCoins", "Result/Coins/Icon", kCounterGap}, {Rule::OnScreen, "Result/RaceCoins"}},
+            "Popups/Result"}),
+    [](const auto& screen) { return screen.param.name; });
+
+}  // namespace
