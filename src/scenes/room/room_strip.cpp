@@ -23,6 +23,21 @@ SceneObject& AddPage(UIBottom& bar, std::string name) {
   return page;
 }
 
+/// The vault over the shelf of packs, or beside it where the page is too wide for that, and both as large as the
+/// page allows, so that no shape of screen leaves them small in an empty field.
+void LayOutCoinStock(SceneObject& stock, SceneObject& vault, SceneObject& shelf, Vec2 page) {
+  constexpr float kOverlap = 25;
+  const Vec2 shelfSize = shelf.Rect().Size();
+  const bool wide = page.x > 3 * page.y;
+  const float vaultSide = wide ? shelfSize.y : std::clamp(page.y - shelfSize.y + kOverlap - 20, 270.F, 480.F);
+  const Vec2 size =
+      wide ? Vec2(shelfSize.x + kGap + vaultSide, shelfSize.y) : Vec2(shelfSize.x, shelfSize.y + vaultSide - kOverlap);
+  stock.Rect().SetSize(size);
+  stock.SetLocalScale(std::min((page.x - 2 * kMargin) / size.x, page.y / size.y));
+  vault.Rect().Set(wide ? At(Anchor::kLeft, {0, 0}, Vec2(vaultSide)) : At(Anchor::kTop, {0, 0}, Vec2(vaultSide)));
+  shelf.Rect().Set(wide ? At(Anchor::kRight, {0, 0}, shelfSize) : At(Anchor::kBottom, {0, 0}, shelfSize));
+}
+
 void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   bar.m_shopBoard = page.Add<Canvas>();
   bar.m_shopBoardBackground = Backdrop(page);
@@ -34,11 +49,17 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   drag.uiBottom = bar;
   drag.scrollRect = list;
   SceneObject& content = list.Content();
-  Animate(content, [&list](float) { list.Content().Rect().SetSize(list.Object().Rect().Size()); });
-  Shine(content, Centered({0, 190}, {340, 340}));
-  Bob(Picture(content, "Vault", "Icons/coins_5", Centered({0, 210}, {270, 270})).Object(), 6);
-  BuildCoinPackList(ui, Box(content, "Shelf", "Kit/panel", Centered({0, -130}, {1660, 460})).Object(),
-                    Centered({0, 6}, {1550, 370}));
+  SceneObject& stock = AddRect(content, "Stock", Sized({0, 0}));
+  SceneObject& vault = AddRect(stock, "Hoard");
+  Shine(vault, Between(Vec2(-0.13F), Vec2(1.13F)));
+  Bob(Picture(vault, "Vault", "Icons/coins_5").Object(), 6);
+  SceneObject& shelf = Box(stock, "Shelf", "Kit/panel", Sized({1660, 460})).Object();
+  BuildCoinPackList(ui, shelf, Centered({0, 6}, {1550, 370}));
+  Animate(content, [&list, &stock, &vault, &shelf](float) {
+    const Vec2 size = list.Object().Rect().Size();
+    list.Content().Rect().SetSize(size);
+    LayOutCoinStock(stock, vault, shelf, size);
+  });
 
   SceneObject& banner = AddRect(page, "Banner", At(Anchor::kTop, {0, -90}, {600, 0}));
   bar.m_shopBoardBanner = banner.Add<Canvas>();
