@@ -1,6 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "arena/world/background.h"
+#include "engine/app/screen.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/events.h"
 #include "journeys/shopping_test.h"
@@ -194,6 +195,23 @@ TEST_F(ClosetTest, AnUpgradeVideoIsReportedThroughTheCloset) {
   Tap("UpgradesPage/Upgrades/Boost4070300/Video");
   WatchVideo();
   EXPECT_THAT(TakeReports(), IsSupersetOf({"closet_upgradeshow", "video_result free_skillmagnet_video 1"}));
+}
+
+// The board reaches as far as the screen does, at every shape, rather than keeping the width of a 16:9 screen.
+TEST_F(ClosetTest, TheBoardReachesTheRightEdgeOfEveryShapeOfScreen) {
+  constexpr float kMostUnitsToTheEdge = 100;
+  LaunchWithCoins(0);
+  EnterCloset();
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    Screen::SetPixelSize(pixels);
+    Wait(0.5);
+    float rightmost = 0;
+    for (const ShownItem& item : ListShownItems()) {
+      if (item.isControl && item.path.find("SkinsPage/List/Content/Skin") != std::string::npos)
+        rightmost = std::max(rightmost, item.pixels.max.x);
+    }
+    EXPECT_LT((pixels.x - rightmost) / Screen::PixelsPerUnit(), kMostUnitsToTheEdge) << pixels.x << "x" << pixels.y;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "arena/player/snake_player.h"
 #include "arena/rival/snake_ai.h"
 #include "data/mode_tables.h"
+#include "engine/app/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
@@ -292,6 +293,33 @@ TEST_F(HudTest, TheLiveRankingFollowsTheLeaderboardOverSeveralMatches) {
   HoldSnakes();
   Wait(10);
   EXPECT_GT(Leaderboard().items[0]->m_score, leadingScore);
+}
+
+// Rows that trade places, and a row that climbs in from below the board, never pass through each other.
+TEST_F(HudTest, LiveRankingRowsNeverOverlapWhileTheyResort) {
+  Launch(12);
+  Play("Time/Play");
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    Screen::SetPixelSize(pixels);
+    Wait(0.6);
+    // The player goes to the top, and a rival from far below comes into the board.
+    Leaderboard().player->m_score = Leaderboard().items[0]->m_score + 1000;
+    Leaderboard().items.back()->m_score = Leaderboard().player->m_score + 1000;
+    for (int frame = 0; frame < 40; ++frame) {
+      Wait(1.0 / 60);
+      List<Bounds> rows;
+      for (const ShownItem& item : ListShownItems()) {
+        if (item.path.find("LiveRanking/") != std::string::npos && PathEndsWith(item.path, "Name"))
+          rows.push_back(item.pixels);
+      }
+      for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+          const Bounds both = rows[i].Intersection(rows[j]);
+          EXPECT_FALSE(both.Size().x > 0 && both.Size().y > 1) << pixels.x << "x" << pixels.y << " frame " << frame;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(HudTest, ALongNameIsCutShortAndStaysReadable) {

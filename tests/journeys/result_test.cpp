@@ -1,5 +1,6 @@
 #include "arena/rival/snake_ai.h"
 #include "data/rank_tables.h"
+#include "engine/app/screen.h"
 #include "journeys/match_end_test.h"
 #include "state/ads/obj_level_ad_skin.h"
 #include "state/league/obj_rank.h"
@@ -86,6 +87,31 @@ TEST_F(ResultTest, EndingsThatCrossPayOnce) {
     EXPECT_EQ(MatchesPlayed(), ++matches);
     EXPECT_EQ(Coins(), before + Due());
     Tap("Actions/Home");
+  }
+}
+
+// At either end of the team's table, at every shape, each line shows whole or not at all.
+TEST_F(ResultTest, TheTeamTableCutsNoLineInTwo) {
+  Launch(kEveryModeOpen);
+  EditMode(GameConsts::GameModeTeamID).LEVEL_TIME = 6;
+  Play("Team");
+  WaitForResult(kLongestLife);
+  for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+    Screen::SetPixelSize(pixels);
+    for (const char* end : {"Line1", "Line15"}) {
+      Game().ScrollTo(end);
+      Wait(2);
+      // A text cut by the table's edge is listed with the part of it that shows.
+      List<ShownItem> lines = ListShownItems();
+      std::erase_if(lines,
+                    [](const ShownItem& item) { return item.path.find("Table/Content/Line") == std::string::npos; });
+      ASSERT_FALSE(lines.empty());
+      const float whole =
+          std::ranges::max(lines, {}, [](const ShownItem& item) { return item.pixels.Size().y; }).pixels.Size().y;
+      for (const ShownItem& item : lines) {
+        EXPECT_GE(item.pixels.Size().y + 1, whole) << item.path << " at " << pixels.x << "x" << pixels.y;
+      }
+    }
   }
 }
 

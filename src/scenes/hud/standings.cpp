@@ -41,13 +41,16 @@ UITeamRankItem& AddTeamBar(SceneObject& column, const TeamLook& look) {
   auto& item = row.Add<UITeamRankItem>();
   item.m_uiItemRoot = row;
   item.m_type = look.team;
-  item.m_slider = Bar(row, "Bar", look.hue, Fill({76, 9, 6, 9}));
+  // As the player's share below it is marked.
+  item.m_playerMark = Hidden(Highlight(row, "You", Fill()));
+  // The score stands beside its bar, so that it reads on one ground however full the bar is.
+  constexpr float kScoreWidth = 112;
+  item.m_slider = Bar(row, "Bar", look.hue, Fill({80, 12, kScoreWidth + 10, 12}));
   // In the team's colour while it is still empty, so that a new match shows three bars rather than three dots.
   item.m_slider->Object().Get<Image>().SetColor(ShadesOf(look.hue).light);
-  item.m_sliderTxt = Label(item.m_slider->Object(), "Score", "0", Outlined(kSmall));
-  Picture(row, "Icon", look.emblem, At(Anchor::kLeft, {0, 0}, {72, 72}));
-  // As on the matching screen.
-  item.m_playerMark = Hidden(*Tag(row, "You", "YOU", At(Anchor::kRight, {-4, 0}, {92, 46})).Object().Parent());
+  item.m_sliderTxt = Label(item.m_slider->Object(), "Score", "0", Outlined(kSmall).Right(),
+                           At(Anchor::kRight, {kScoreWidth, 0}, {kScoreWidth, 68}));
+  Picture(row, "Icon", look.emblem, At(Anchor::kLeft, {4, 0}, {72, 72}));
 
   const auto hiddenButton = [&row](std::string buttonName, std::string text, float x) -> Button& {
     const Place place = At(Anchor::kLeft, {x, 0}, {72, 68});

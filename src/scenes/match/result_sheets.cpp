@@ -78,8 +78,8 @@ Place NameColumn() { return Between({0.12F, 0}, {0.6F, 1}); }
 Place ScoreColumn() { return Between({0.6F, 0}, {0.81F, 1}); }
 Place KillColumn() { return Between({0.82F, 0}, {0.98F, 1}); }
 
-UIResultTeamRankItem& TeamLine(SceneObject& table, int place, float width) {
-  auto& line = AddRect(table, fmt::format("Line{}", place), Sized({width, 58})).Add<UIResultTeamRankItem>();
+UIResultTeamRankItem& TeamLine(SceneObject& table, int place, Vec2 size) {
+  auto& line = AddRect(table, fmt::format("Line{}", place), Sized(size)).Add<UIResultTeamRankItem>();
   SceneObject& root = line.Object();
   line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).lip).Object();
   Label(root, "Place", std::to_string(place), Plain(kTiny), Between({0.01F, 0}, {0.11F, 1}));
@@ -106,12 +106,17 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   Label(heads, "Score", "Score", head, ScoreColumn());
   Label(heads, "Kills", "Kills", head, KillColumn());
 
-  sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, 4);
+  // The lines share the table's height out whole, so that neither end of it shows a line cut in two.
+  constexpr float kLineStep = 62;
+  constexpr float kLineGap = 4;
+  sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, kLineGap);
+  const float room = sheet.table->Object().Rect().Size().y;
+  const Vec2 line{heads.Rect().Size().x, room / std::round(room / kLineStep) - kLineGap};
   FadeEnds(*sheet.table, 16, kInk);
   BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
     const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
     for (int place = 1; place <= snakes; ++place) {
-      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, heads.Rect().Size().x));
+      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, line));
     }
   });
   return sheet;

@@ -16,8 +16,8 @@ namespace {
 
 using Slot = UIDecorationItemTileNoAnim;
 
-/// Its art has more ceiling and floor than a 16:9 screen shows, for a taller one.
-constexpr Vec2 kDenSize{2520, 1520};
+/// Its art has more ceiling and floor than a 16:9 screen shows, for a taller one, and more wall for a wider one.
+constexpr Vec2 kDenSize{2880, 1520};
 /// As far back as the room can stand, so that the furniture keeps clear of the bars.
 constexpr float kFarthest = 0.88F;
 /// The touch area of a control on a decoration, in the den's units, which the den shows at `kFarthest` or larger.

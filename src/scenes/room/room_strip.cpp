@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/clip_rect.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/scrollbar.h"
 #include "home/room/navigation/ui_bottom.h"
@@ -23,6 +24,32 @@ SceneObject& AddPage(UIBottom& bar, std::string name) {
   return page;
 }
 
+/// Spans the coin page's list with its content, and in it lays out the vault over the shelf of packs, or beside it
+/// where the page is too wide for that, both as large as the page allows, so that no shape of screen leaves them small
+/// in an empty field.
+class CoinStockLayout final : public LayoutController {
+ public:
+  SceneObject* list = nullptr;
+  SceneObject* stock = nullptr;
+  SceneObject* vault = nullptr;
+  SceneObject* shelf = nullptr;
+
+  void ApplyLayout() override {
+    constexpr float kOverlap = 25;
+    const Vec2 page = list->Rect().Size();
+    Object().Rect().SetSize(page);
+    const Vec2 shelfSize = shelf->Rect().Size();
+    const bool wide = page.x > 3 * page.y;
+    const float vaultSide = wide ? shelfSize.y : std::clamp(page.y - shelfSize.y + kOverlap - 20, 270.F, 480.F);
+    const Vec2 size = wide ? Vec2(shelfSize.x + kGap + vaultSide, shelfSize.y)
+                           : Vec2(shelfSize.x, shelfSize.y + vaultSide - kOverlap);
+    stock->Rect().SetSize(size);
+    stock->SetLocalScale(std::min((page.x - 2 * kMargin) / size.x, page.y / size.y));
+    vault->Rect().Set(At(wide ? Anchor::kLeft : Anchor::kTop, {0, 0}, Vec2(vaultSide)));
+    shelf->Rect().Set(At(wide ? Anchor::kRight : Anchor::kBottom, {0, 0}, shelfSize));
+  }
+};
+
 void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   bar.m_shopBoard = page.Add<Canvas>();
   bar.m_shopBoardBackground = Backdrop(page);
@@ -33,12 +60,14 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   auto& drag = list.Object().Add<ShopDrag>();
   drag.uiBottom = bar;
   drag.scrollRect = list;
-  SceneObject& content = list.Content();
-  Animate(content, [&list](float) { list.Content().Rect().SetSize(list.Object().Rect().Size()); });
-  Shine(content, Centered({0, 190}, {340, 340}));
-  Bob(Picture(content, "Vault", "Icons/coins_5", Centered({0, 210}, {270, 270})).Object(), 6);
-  BuildCoinPackList(ui, Box(content, "Shelf", "Kit/panel", Centered({0, -130}, {1660, 460})).Object(),
-                    Centered({0, 6}, {1550, 370}));
+  auto& layout = list.Content().Add<CoinStockLayout>();
+  layout.list = &list.Object();
+  layout.stock = &AddRect(list.Content(), "Stock", Sized({0, 0}));
+  layout.vault = &AddRect(*layout.stock, "Hoard");
+  Shine(*layout.vault, Between(Vec2(-0.13F), Vec2(1.13F)));
+  Bob(Picture(*layout.vault, "Vault", "Icons/coins_5").Object(), 6);
+  layout.shelf = &Box(*layout.stock, "Shelf", "Kit/panel", Sized({1660, 460})).Object();
+  BuildCoinPackList(ui, *layout.shelf, Centered({0, 6}, {1550, 370}));
 
   SceneObject& banner = AddRect(page, "Banner", At(Anchor::kTop, {0, -90}, {600, 0}));
   bar.m_shopBoardBanner = banner.Add<Canvas>();

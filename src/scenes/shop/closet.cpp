@@ -10,14 +10,13 @@ using namespace theme;
 
 namespace {
 
-/// The tabs and their panel fill the height of the screen, and the width of a 16:9 one.
-constexpr float kBoardWidth = 1848;
 /// A thumb's height, of which the tab's drawing takes the lower part.
 constexpr Vec2 kTabSize{300, Control::kMinTouchSize};
 /// How far the tabs reach down behind the panel.
 constexpr float kTabOverlap = 8;
 constexpr Insets kPanelPadding{34, 32, 34, 46};
-constexpr float kStageWidth = 680;
+/// The list keeps three columns; a wider screen gives the preview more room.
+constexpr float kListWidth = 1092;
 constexpr Vec2 kOfferButton{290, 124};
 
 UIShopSnakeSkin::Page TabbedPage(SceneObject& tabs, SceneObject& panel, const std::string& title) {
@@ -51,9 +50,8 @@ void BuildSkinActions(UIShopSnakeSkin& closet, SceneObject& stage) {
 }
 
 void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
-  const Place left = Between(Anchor::kBottomLeft, Anchor::kTopLeft, {0, 0, -kStageWidth, 0});
   // Dark, as the arena's floor is, so that every skin stands out on it, the pink ones too.
-  SceneObject& stage = Showcase(page, "Stage", left, {0, 50});
+  SceneObject& stage = Showcase(page, "Stage", Fill({0, 0, kListWidth + 8, 0}), {0, 50});
   Picture(stage, "Glow", "Kit/glow", Centered({0, 50}, {640, 640})).SetAlpha(0.45F);
   Picture(stage, "Shadow", "Kit/shadow", Centered({0, -92}, {520, 130})).SetAlpha(0.5F);
   closet.m_snakeIdle = SkinPreview(stage, "Preview", Centered({6, 50}, {620, 290}));
@@ -61,7 +59,8 @@ void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
   closet.m_nameText = Label(stage, "Name", "", Outlined(kTitle), TopBand(24, 96, kGap));
   BuildSkinActions(closet, stage);
 
-  closet.m_skinList = ScrollList(page, "List", Fill({kStageWidth + 8, -12, -12, -12}), Orientation::Vertical, 3, 20);
+  const Place right = Between(Anchor::kBottomRight, Anchor::kTopRight, {-kListWidth, -12, -12, -12});
+  closet.m_skinList = ScrollList(page, "List", right, Orientation::Vertical, 3, 20);
   closet.m_shopSnakeSkinItem = SkinCellTemplate();
 }
 
@@ -92,8 +91,8 @@ void BuildCloset(GameUI& ui) {
           Fill(Insets::All(17)));
   closet.m_shopBtn = more;
 
-  SceneObject& board =
-      AddRect(page.body, "Board", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kBoardWidth / 2, 0)));
+  // The tabs and their panel fill the screen inside its margins.
+  SceneObject& board = AddRect(page.body, "Board");
   // The tabs reach up beyond their drawings, into the space below the title.
   SceneObject& tabs = Row(board, "Tabs", TopBand(kTabHeight - kTabSize.y, kTabSize.y), 12);
   SceneObject& panel = Box(board, "Panel", "Kit/panel", Fill({0, kTabHeight - kTabOverlap, 0, 0})).Object();

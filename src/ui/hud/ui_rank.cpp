@@ -25,11 +25,17 @@ void UIRankItem::Bind(std::shared_ptr<ObjRankItme> entry) {
 void UIRankItem::MoveTo(Vec2 slot, bool slides) {
   if (std::exchange(m_destination, slot) == slot && slides) return;
   KillTweens(Object());
-  if (slides) {
-    TweenAnchoredPosition(Object(), slot, kSlideSeconds);
-  } else {
+  if (!slides) {
+    Object().SetLocalScale(1);
     Object().Rect().SetAnchoredPosition(slot);
+    return;
   }
+  // The row folds up where it stands and unfolds in its new slot, so that rows trading places never pass through
+  // each other.
+  TweenScale(Object(), Vec2(1, 0), kSlideSeconds / 2).OnComplete(this, [this, slot] {
+    Object().Rect().SetAnchoredPosition(slot);
+    TweenScale(Object(), Vec2(1), kSlideSeconds / 2);
+  });
 }
 
 void UIRankItem::RefreshUI() {
