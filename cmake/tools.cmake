@@ -17,3 +17,7 @@ target_link_libraries(wigglor-bench PRIVATE driver)
 add_executable(wigglor-tune tools/tune/main.cpp tests/support/temporary_folder.cpp)
 target_include_directories(wigglor-tune PRIVATE tests)
 target_link_libraries(wigglor-tune PRIVATE driver)
+
+add_executable(wigglor-rows tools/rows/main.cpp tests/support/temporary_folder.cpp)
+target_include_directories(wigglor-rows PRIVATE tests)
+target_link_libraries(wigglor-rows PRIVATE driver)
