@@ -25,13 +25,9 @@
 #include "engine/core/number_text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
-#include "framework/save/game_saver.h"
 #include "services/local/ad_placeholder.h"
 #include "services/local/local_ad_network.h"
 #include "state/inventory/obj_bag.h"
-#include "state/obj_player.h"
-#include "state/profile/obj_tutorial.h"
-#include "state/progress/obj_achievement.h"
 #include "support/table_cut.h"
 #include "support/temporary_folder.h"
 
@@ -170,14 +166,11 @@ void RunScript(Driver& driver, const Script& script) {
   }
 }
 
-/// Plays every module once, as a player a few days in would, into `dataFolder`. Gives the clock at the end.
+/// Plays every module once into `dataFolder`, with a purse that buys what it tries. Gives the clock at the end.
 DateTime BuildPlayedRecord(const fs::path& dataFolder) {
   Driver driver({.app = {.dataFolder = dataFolder, .seed = 1}});
+  driver.RelaunchAtLevel(kLevel);
   driver.RelaunchWithRecord([] {
-    ObjPlayer& record = GameSaver::Record();
-    record.isFirstOpen = false;
-    record.tutorial->isFirstGame = false;
-    record.achievement->m_level = kLevel;
     PlayerBag().Item(GameConsts::Coin).Add(50000);
     PlayerBag().Item(GameConsts::Star).Add(50);
   });
@@ -298,13 +291,15 @@ bool IsWithin(const std::string& path, const std::string& folder) { return path.
 /// For each cell, a parent of a control that takes taps, the number of texts it shows beside the controls' labels.
 /// A control that holds others, such as a scroll view, labels nothing.
 std::map<std::string, int> CountCellTexts(const List<ShownItem>& items) {
-  List<std::string> controls;
+  List<std::string> allControls;
   for (const ShownItem& item : items) {
-    if (item.isControl) controls.push_back(item.path);
+    if (item.isControl) allControls.push_back(item.path);
   }
-  std::erase_if(controls, [&](const std::string& control) {
-    return std::ranges::any_of(controls, [&](const std::string& other) { return IsWithin(other, control); });
-  });
+  List<std::string> controls;
+  for (const std::string& control : allControls) {
+    const auto holds = [&](const std::string& other) { return IsWithin(other, control); };
+    if (std::ranges::none_of(allControls, holds)) controls.push_back(control);
+  }
   std::map<std::string, int> cells;
   for (const ShownItem& item : items) {
     if (item.isControl && item.responds && item.tapPixel) cells.emplace(item.path.substr(0, item.path.rfind('/')), 0);
@@ -509,6 +504,7 @@ bool PrintFigures(const List<std::string>& lines) {
     if (parts[3] != "expected") ++faults["rows failing"][record];
     for (const std::string& kind : SplitBy(parts[3], ',')) ++faults[kind][record];
   }
+  const bool anyFailed = faults.contains("rows failing");
   const auto print = [](const std::string& name, std::map<std::string, int>& byRecord) {
     fmt::print("{:<26} {:>5} {:>7}\n", name, byRecord["new"], byRecord["played"]);
   };
@@ -521,7 +517,7 @@ bool PrintFigures(const List<std::string>& lines) {
   for (auto& [kind, byRecord] : faults) {
     if (kind != "rows failing") print(kind, byRecord);
   }
-  return faults.contains("rows failing");
+  return anyFailed;
 }
 
 /// Gives whether any row failed.
