@@ -1,4 +1,5 @@
-# The driver and the benchmark. None of this is linked into the game.
+# The driver and the programs built on it: the benchmark, the tuning measure and the sweep of missing rows. None of this
+# is linked into the game.
 
 file(GLOB driver_sources CONFIGURE_DEPENDS tools/driver/*.cpp)
 add_library(driver STATIC ${driver_sources})

@@ -245,12 +245,19 @@ void Tour(Driver& driver, Visit& visit) {
   try {
     Step(driver, "Home/Play");
     Look(visit, "picker");
-    const List<ShownItem> cards = ListTappableItems();
-    if (std::ranges::none_of(cards, [](const ShownItem& item) { return PathEndsWith(item.path, "Endless/Play"); })) {
-      visit.stops.push_back("the endless mode cannot be played");
+    // The endless mode, or the first that can be played when its row is the one left out.
+    List<std::string> cards;
+    for (const ShownItem& item : ListTappableItems()) {
+      if (item.path.ends_with("/Play") && !PathEndsWith(item.path, "Home/Play")) cards.push_back(item.path);
+    }
+    if (cards.empty()) {
+      visit.stops.push_back("no mode can be played");
       return;
     }
-    PlayMatch(driver, "Endless", kMatchSeconds);
+    const auto endless =
+        std::ranges::find_if(cards, [](const std::string& card) { return PathEndsWith(card, "Endless/Play"); });
+    const std::string& card = endless == cards.end() ? cards.front() : *endless;
+    PlayMatch(driver, card.substr(0, card.size() - std::string_view("/Play").size()), kMatchSeconds);
   } catch (const std::exception& error) {
     visit.stops.push_back(error.what());
   }
