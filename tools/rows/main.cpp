@@ -257,7 +257,7 @@ void Tour(Driver& driver, Visit& visit) {
     const auto endless =
         std::ranges::find_if(cards, [](const std::string& card) { return PathEndsWith(card, "Endless/Play"); });
     const std::string& card = endless == cards.end() ? cards.front() : *endless;
-    PlayMatch(driver, card.substr(0, card.size() - std::string_view("/Play").size()), kMatchSeconds);
+    PlayMatch(driver, LastName(card.substr(0, card.rfind('/'))), kMatchSeconds);
   } catch (const std::exception& error) {
     visit.stops.push_back(error.what());
   }
