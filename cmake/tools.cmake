@@ -1,4 +1,5 @@
-# The driver and the benchmark. None of this is linked into the game.
+# The driver and the programs built on it: the benchmark, the tuning measure and the sweep of missing rows. None of this
+# is linked into the game.
 
 file(GLOB driver_sources CONFIGURE_DEPENDS tools/driver/*.cpp)
 add_library(driver STATIC ${driver_sources})
@@ -17,3 +18,7 @@ target_link_libraries(wigglor-bench PRIVATE driver)
 add_executable(wigglor-tune tools/tune/main.cpp tests/support/temporary_folder.cpp)
 target_include_directories(wigglor-tune PRIVATE tests)
 target_link_libraries(wigglor-tune PRIVATE driver)
+
+add_executable(wigglor-rows tools/rows/main.cpp tests/support/temporary_folder.cpp)
+target_include_directories(wigglor-rows PRIVATE tests)
+target_link_libraries(wigglor-rows PRIVATE driver)

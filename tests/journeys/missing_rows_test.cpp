@@ -1,11 +1,10 @@
-#include "data/codec/tavlo_data_serializer.h"
 #include "data/item_tables.h"
 #include "data/mode_tables.h"
 #include "data/reward_tables.h"
 #include "data/shop_tables.h"
 #include "data/snake_tables.h"
 #include "journeys/match_end_test.h"
-#include "platform/disk_files.h"
+#include "support/table_cut.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -18,15 +17,7 @@ class MissingRowsTest : public MatchEndTest {
   /// The next launch reads the built table of `Record` less the row of `id`.
   template <class Record>
   void LeaveOut(int id) {
-    DiskFiles files;
-    const std::string built = files.Read(BuiltContentFolder() / "Data" / Record::kTable).value();
-    const Table<Record> full = TavloDataSerializer::Deserialize<Record>(built);
-    Table<Record> cut;
-    for (const int key : full.Keys()) {
-      if (key != id) cut.Add(key, full[key], full.BlankTexts(key));
-    }
-    ASSERT_EQ(cut.Count(), full.Count() - 1);
-    files.Write(m_tables.Path() / Record::kTable, TavloDataSerializer::Serialize(cut));
+    WriteTableWithout<Record>(m_tables.Path(), id);
     m_options.app.tablesFolder = m_tables.Path();
   }
 
