@@ -50,10 +50,10 @@ class TouchAreaTest : public GameTest {
 // The hub and what opens from it, and the match.
 
 TEST_F(TouchAreaTest, Hub) {
-  Launch(12);
-  ExpectRoomyAndFitting();
-  // Where entries are still locked.
+  // Where entries are still locked, and then open.
   Launch(2);
+  ExpectRoomyAndFitting();
+  Launch(12);
   ExpectRoomyAndFitting();
 }
 
