@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/disk_files.h"
 #include "platform/headless_display.h"
+#include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
 #include "services/local/local_ad_network.h"
 #include "services/local/local_devices.h"
@@ -51,6 +52,7 @@ struct Driver::Devices {
 };
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
+  KeepLargeBlocksApart();  // as the game does
   if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
   m_devices = std::make_unique<Devices>(m_options);
   m_devices->fonts.Check();
