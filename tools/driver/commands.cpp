@@ -290,7 +290,7 @@ constexpr Command kCommands[] = {
 };
 
 void Dispatch(Call& call, std::string_view line) {
-  RefuseControlBytes(line);
+  RefuseControlBytes(Trimmed(line));  // A line may end as a Windows file ends it.
   const std::string_view name = call.words.Word();
   const auto command = std::ranges::find(kCommands, name, &Command::Name);
   if (command == std::end(kCommands)) throw std::invalid_argument(fmt::format("There is no command \"{}\"", name));

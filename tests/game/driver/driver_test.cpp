@@ -127,7 +127,7 @@ TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
     EXPECT_THAT(answer.value("error", ""), HasSubstr(bad.error)) << bad.line;
   }
   EXPECT_EQ(Time::FrameCount(), frames);
-  EXPECT_EQ(Run("wait 0.1")["ok"], true);
+  EXPECT_EQ(Run("wait 0.1\r")["ok"], true);
 }
 
 TEST_F(DriverTest, TheWallClockAndTheErrorsCarryOverARelaunch) {
