@@ -9,6 +9,7 @@
 #include "engine/loop/main_loop.h"
 #include "platform/disk_files.h"
 #include "platform/game_window.h"
+#include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
 #include "platform/sdl_speaker.h"
 #include "platform/system_clock.h"
@@ -83,6 +84,7 @@ int RunOnDesktop(const std::string& title, int argc, char** argv, const std::fun
     fmt::print(stderr, "{}", kUsage);
     return kBadUsage;
   }
+  KeepLargeBlocksApart();
   try {
     Play(title, *options, launch);
     return EXIT_SUCCESS;

@@ -29,14 +29,6 @@ class ServiceReports final : public LifecycleReports {
   }
 };
 
-/// Installs one `StandIn`, which is found under its own type as well: its screen and the tests reach it that way.
-template <class Interface, class StandIn>
-void InstallStandIn() {
-  const auto standIn = std::make_shared<StandIn>();
-  App::Install<Interface>(standIn);
-  App::Install<StandIn>(standIn);
-}
-
 }  // namespace
 
 void InstallServices() {

@@ -63,6 +63,7 @@ TEST_F(LeagueTest, EachListCountsItsOwnPlaces) {
   Game().ScrollTo(lastRow);
   EXPECT_TRUE(IsShown(lastRow + "/Own"));
   EXPECT_EQ(TextAt(lastRow + "/Place"), ToText(League().items.Count()));
+  EXPECT_EQ(TextAt(lastRow + "/Level"), ToText(kEveryModeOpen));
 }
 
 TEST_F(LeagueTest, AWonMatchPromotesThePlayer) {

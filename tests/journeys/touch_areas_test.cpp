@@ -72,10 +72,10 @@ List<Screens> TouchAreaTest::EveryScreen() {
       // The hub and what opens from it, and the match.
       {"Hub",
        [](T& t) {
-         t.Launch(12);
-         t.ExpectRoomyAndReadable();
-         // Where entries are still locked.
+         // Where entries are still locked, and then open.
          t.Launch(2);
+         t.ExpectRoomyAndReadable();
+         t.Launch(12);
          t.ExpectRoomyAndReadable();
        }},
       {"ModePicker",

@@ -16,9 +16,13 @@ for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=12
 done
 refuses 1 "no display" "$game" --data data
 
-# Each line gets one answer, and a bad one does not end the run.
-answers=$(ask "dance" "" "wait 0.1" | cut -c1-10 | tr '\n' ' ')
-[[ $answers == '{"ok":fals {"ok":fals {"ok":true ' ]] || fail "the driver answered $answers"
+# Each line gets one answer that says what is wrong, none runs for hours, and a bad one does not end the run.
+bad=(dance "" "wait 1e9" "wait 1e13" "level 2147483647" "raise 99999" "monkey -5" "press 1 9999 0" "give 2010101 nan"
+  'wait 1\0 cut short' 'tap Home\x1b')
+answers=$(printf '%b\n' "${bad[@]}" "wait 0.1" | timeout 60 "$drive" --data data)
+refused=$(grep -c '^{"ok":false,"error":"..*"}$' <<<"$answers")
+[[ $refused == "${#bad[@]}" && $(tail -n 1 <<<"$answers") == '{"ok":true}' ]] || fail "the driver answered $answers"
+[[ $(grep -c 'control byte 0x' <<<"$answers") == 2 ]] || fail "a control byte was not named in $answers"
 [[ -n $(compgen -G "data/SaveData*") ]] || fail "the end of the driver's input did not save the game"
 
 # The programs look for their content beside themselves, so copies of them find only what we put there.

@@ -1,6 +1,9 @@
 #include "driver/commands.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "arena/field/food.h"
@@ -11,18 +14,33 @@
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/shown_items.h"
+#include "engine/app/screen.h"
 #include "engine/core/number_text.h"
+#include "framework/events/event_manager.h"
 #include "framework/events/events.h"
 #include "framework/save/game_saver.h"
 #include "framework/text/enum_names.h"
 #include "services/local/report_log.h"
 #include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The words of a line, taken from the front. One that is missing or of the wrong kind throws.
+/// A day of game time, the longest that one command may run.
+constexpr double kLongestSeconds = 24 * 60 * 60;
+/// How far the wall clock may move at once, either way: ten years.
+constexpr double kFarthestClockMove = 10 * 365.25 * kLongestSeconds;
+/// Fingers 0 to 9.
+constexpr int kFingers = 10;
+/// The most that `give` adds or takes at once.
+constexpr int kMostGiven = 1'000'000'000;
+/// The most actions that one `monkey` plays.
+constexpr int kMostActions = 100'000;
+
+/// The words of a line, taken from the front. One that is missing, of the wrong kind or out of its range throws.
 class Words {
  public:
   explicit Words(std::string_view line) : m_rest(Trimmed(line)) {}
@@ -32,24 +50,30 @@ class Words {
   std::string_view Rest() { return Take(m_rest.size()); }
   std::string_view Word() { return Take(std::min(m_rest.find_first_of(" \t"), m_rest.size())); }
 
-  double Number() {
-    constexpr double kLimit = 1e12;
+  double Number(double least, double most) {
     const std::string_view word = Word();
     const std::optional<double> number = ParseDouble(word);
-    if (!number || !(std::abs(*number) <= kLimit)) Refuse(word, "a number");
+    if (!number || !std::isfinite(*number)) Refuse(word, "a number");
+    if (*number < least || *number > most) Refuse(word, fmt::format("from {} to {}", ToText(least), ToText(most)));
     return *number;
   }
 
-  int Integer() {
+  int Integer(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) {
     const std::string_view word = Word();
-    const std::optional<int64_t> number = ParseInteger(word);
-    if (!number || !std::in_range<int>(*number)) Refuse(word, "a whole number");
+    // As a double, so that one too large for any integer is still told apart from one that is no number at all.
+    const std::optional<double> number = ParseDouble(word);
+    if (!number || *number != std::trunc(*number)) Refuse(word, "a whole number");
+    if (*number < least || *number > most) Refuse(word, fmt::format("from {} to {}", least, most));
     return static_cast<int>(*number);
   }
 
+  double Seconds() { return Number(0, kLongestSeconds); }
+
+  /// On the screen, from its top left corner to its bottom right one.
   Vec2 Pixel() {
-    const double x = Number();
-    return {x, Number()};
+    const Vec2 size = Screen::PixelSize();
+    const double x = Number(0, size.x);
+    return {x, Number(0, size.y)};
   }
 
   /// True for `yes`, false for `no`.
@@ -79,6 +103,15 @@ class Words {
   std::string_view m_rest;
 };
 
+/// A control byte would end the error that quotes it, or reach a text as a key that no keyboard has. Tabs part words.
+void RefuseControlBytes(std::string_view line) {
+  const auto isControl = [](unsigned char byte) { return (byte < ' ' && byte != '\t') || byte == 0x7F; };
+  const auto control = std::ranges::find_if(line, isControl);
+  if (control == line.end()) return;
+  throw std::invalid_argument(fmt::format("The line holds the control byte 0x{:02X}, at column {}",
+                                          static_cast<unsigned char>(*control), control - line.begin() + 1));
+}
+
 /// One command being carried out.
 struct Call {
   Driver& driver;
@@ -86,20 +119,22 @@ struct Call {
   Json answer;
 };
 
+int Finger(Call& call) { return call.words.Integer(0, kFingers - 1); }
+
 void Press(Call& call) {
-  const int finger = call.words.Integer();
+  const int finger = Finger(call);
   call.driver.Press(finger, call.words.Pixel());
 }
 
 void Move(Call& call) {
-  const int finger = call.words.Integer();
+  const int finger = Finger(call);
   call.driver.Move(finger, call.words.Pixel());
 }
 
 void Drag(Call& call) {
   const Vec2 from = call.words.Pixel();
   const Vec2 to = call.words.Pixel();
-  call.words.AtEnd() ? call.driver.Drag(from, to) : call.driver.Drag(from, to, call.words.Number());
+  call.words.AtEnd() ? call.driver.Drag(from, to) : call.driver.Drag(from, to, call.words.Seconds());
 }
 
 void SetKey(Call& call) {
@@ -109,12 +144,17 @@ void SetKey(Call& call) {
 
 void RaiseEvent(Call& call) {
   const int key = call.words.Integer();
-  call.words.AtEnd() ? Raise(key) : Raise(key, call.words.Integer());
+  const std::optional<int> parameter = call.words.AtEnd() ? std::nullopt : std::optional(call.words.Integer());
+  const Handle<EventManager> bus = EventManager::Instance();
+  if (!bus) throw std::logic_error("The game has quit");
+  // A number that nothing listens for is a mistake, not an event that happens to change nothing.
+  if (!bus->HasListeners(key)) throw std::invalid_argument(fmt::format("Nothing listens for event {}", key));
+  parameter ? Raise(key, *parameter) : Raise(key);
 }
 
 void Give(Call& call) {
   ObjItem& item = PlayerBag().Item(call.words.Integer());
-  const double count = call.words.Number();
+  const int count = call.words.Integer(-kMostGiven, kMostGiven);
   if (count >= 0) return item.Add(count);
   if (!item.Reduce(-count)) throw std::out_of_range("The player has only " + ToText(item.count));
 }
@@ -126,7 +166,7 @@ void SetAdsFailing(Call& call) {
 }
 
 void PlayAtRandom(Call& call) {
-  const int actions = call.words.Integer();
+  const int actions = call.words.Integer(0, kMostActions);
   const int64_t seed = call.words.AtEnd() ? 1 : call.words.Integer();
   Monkey monkey(call.driver, seed);
   monkey.Play(actions);
@@ -162,6 +202,11 @@ Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
           {"team", EnumName(snake.m_teamType)},
           {"skin", snake.m_skinID},
           {"inView", IsInView(snake, view)}};
+}
+
+/// The levels that the table has.
+void RelaunchAtLevel(Call& call) {
+  call.driver.RelaunchAtLevel(call.words.Integer(1, GameSaver::Record().achievement->m_maxLv));
 }
 
 void DescribeArena(Call& call) {
@@ -211,13 +256,14 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"wait S", "runs S seconds at 60 frames a second", [](Call& c) { c.driver.Wait(c.words.Number()); }},
-    {"clock S", "moves the wall clock alone, forward or back", [](Call& c) { c.driver.MoveClock(c.words.Number()); }},
+    {"wait S", "runs S seconds at 60 frames a second", [](Call& c) { c.driver.Wait(c.words.Seconds()); }},
+    {"clock S", "moves the wall clock alone, forward or back",
+     [](Call& c) { c.driver.MoveClock(c.words.Number(-kFarthestClockMove, kFarthestClockMove)); }},
     {"tap PATH...", "taps the shown control whose path ends in PATH", [](Call& c) { c.driver.Tap(c.words.Rest()); }},
     {"scroll PATH...", "scrolls an object into view", [](Call& c) { c.driver.ScrollTo(c.words.Rest()); }},
     {"press F X Y", "puts finger F down, in pixels from the top left", Press},
     {"move F X Y", "moves finger F", Move},
-    {"release F", "lifts finger F", [](Call& c) { c.driver.Release(c.words.Integer()); }},
+    {"release F", "lifts finger F", [](Call& c) { c.driver.Release(Finger(c)); }},
     {"drag X Y X2 Y2 [S]", "drags a finger, in half a second or in S", Drag},
     {"key NAME down|up", "presses or lets go of a key", SetKey},
     {"type TEXT...", "types into the field being edited", [](Call& c) { c.driver.Type(std::string(c.words.Rest())); }},
@@ -228,8 +274,7 @@ constexpr Command kCommands[] = {
     {"relaunch", "quits and starts again, on the same data and clock", [](Call& c) { c.driver.Relaunch(); }},
     {"kill", "ends the game as a crash does, losing what it has not saved, and starts it again on the same data",
      [](Call& c) { c.driver.KillAndRelaunch(); }},
-    {"level N", "relaunches into the hub at level N, past the tutorial and the welcome",
-     [](Call& c) { c.driver.RelaunchAtLevel(c.words.Integer()); }},
+    {"level N", "relaunches into the hub at level N, as a player who has played up to it", RelaunchAtLevel},
     {"give ITEM COUNT", "adds to an item of the bag, or takes from it", Give},
     {"raise EVENT [INT]", "raises the event of that number", RaiseEvent},
     {"ads load|show fail|work", "makes every ad fail to load or to show, or work again, from now on", SetAdsFailing},
@@ -245,7 +290,8 @@ constexpr Command kCommands[] = {
     {"shot FILE...", "draws one frame into a PNG file", [](Call& c) { c.driver.Shot(c.words.Rest()); }},
 };
 
-void Dispatch(Call& call) {
+void Dispatch(Call& call, std::string_view line) {
+  RefuseControlBytes(Trimmed(line));  // A line may end as a Windows file ends it.
   const std::string_view name = call.words.Word();
   const auto command = std::ranges::find(kCommands, name, &Command::Name);
   if (command == std::end(kCommands)) throw std::invalid_argument(fmt::format("There is no command \"{}\"", name));
@@ -258,7 +304,7 @@ void Dispatch(Call& call) {
 std::string RunCommand(Driver& driver, std::string_view line) {
   Call call{driver, Words(line), {{"ok", true}}};
   try {
-    Dispatch(call);
+    Dispatch(call, line);
   } catch (const std::exception& error) {
     call.answer = {{"ok", false}, {"error", error.what()}};
   }

@@ -12,9 +12,11 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/disk_files.h"
 #include "platform/headless_display.h"
+#include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
 #include "services/local/local_ad_network.h"
 #include "services/local/local_devices.h"
+#include "services/sdk_init.h"
 #include "state/obj_player.h"
 #include "state/profile/obj_tutorial.h"
 #include "state/progress/obj_achievement.h"
@@ -46,6 +48,7 @@ struct Driver::Devices {
 };
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
+  KeepLargeBlocksApart();  // as the game does
   if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
   m_devices = std::make_unique<Devices>(m_options);
   m_devices->fonts.Check();
@@ -65,18 +68,17 @@ void Driver::Launch() {
     if (IsFault(line)) m_errors.push_back(line.trace.empty() ? line.text : line.text + " (in " + line.trace + ")");
   });
   Screen::SetPixelSize(m_options.pixels);
-  m_options.launch(*m_app);
+  // Before the launch, which reports the network's state.
   ApplyOutside();
+  m_options.launch(*m_app);
 }
 
 void Driver::ApplyOutside() const {
-  if (auto* ads = App::Find<LocalAdNetwork>()) {
-    ads->failLoads = m_outside.adLoadsFail;
-    ads->failDisplays = m_outside.adShowsFail;
-  }
-  if (auto* network = App::Find<LocalNetworkProbe>()) {
-    network->reachability = m_outside.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
-  }
+  auto& ads = InstallStandIn<AdNetwork, LocalAdNetwork>();
+  ads.failLoads = m_outside.adLoadsFail;
+  ads.failDisplays = m_outside.adShowsFail;
+  InstallStandIn<NetworkProbe, LocalNetworkProbe>().reachability =
+      m_outside.online ? Reachability::ViaLocalAreaNetwork : Reachability::NotReachable;
 }
 
 void Driver::RequireRunning() const {
@@ -231,12 +233,23 @@ void Driver::RelaunchWithRecord(const Action& change) {
 }
 
 void Driver::RelaunchAtLevel(int level) {
-  if (level < 1) throw std::invalid_argument("Levels begin at 1");
-  RelaunchWithRecord([level] {
+  RequireRunning();
+  ObjAchievement& progress = *GameSaver::Record().achievement;
+  const std::optional<int> exp = progress.ExpToReach(level);
+  if (level < progress.m_level) {
+    throw std::invalid_argument(
+        fmt::format("The player is at level {} already, and levels only rise", progress.m_level));
+  }
+  if (!exp) throw std::invalid_argument(fmt::format("The level table does not lead to level {}", level));
+  // As the matches would: the experience levels the player up, and the unlocks follow at the launch. What was gained
+  // towards the next level stays so.
+  RelaunchWithRecord([&progress, exp] {
     ObjPlayer& record = GameSaver::Record();
     record.isFirstOpen = false;
     record.tutorial->isFirstGame = false;
-    record.achievement->m_level = level;
+    const int towardsNext = std::exchange(progress.m_exp, 0);
+    progress.GetExp(*exp);
+    progress.m_exp += towardsNext;
   });
   WaitUntilReady();
 }

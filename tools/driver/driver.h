@@ -91,7 +91,8 @@ class Driver {
 
   /// Lets `change` edit the player record, then launches again, so that everything starts from the changed record.
   void RelaunchWithRecord(const Action& change);
-  /// Launches again as a player of that level who is past the tutorial and the welcome, and waits until ready.
+  /// Launches again as a player who has played up to that level and is past the tutorial and the welcome, and waits
+  /// until ready. Levels only rise.
   void RelaunchAtLevel(int level);
 
   // Looking
@@ -112,7 +113,7 @@ class Driver {
   };
 
   void Launch();
-  /// Tells the stand-ins of the ad network and the network how the world outside is.
+  /// Tells the stand-ins of the ad network and the network how the world outside is, installing them before a launch.
   void ApplyOutside() const;
   void RequireRunning() const;
   void RequireFinger(int finger, bool down) const;

@@ -39,6 +39,12 @@ bool EventManager::TriggerEvent(const IEvent& event) {
   return hasListeners;
 }
 
+bool EventManager::HasListeners(EventKey key) const {
+  const auto found = m_listenerTable.find(key.number);
+  return found != m_listenerTable.end() &&
+         std::ranges::any_of(found->second, [](const auto& entry) { return !entry->HasEnded(); });
+}
+
 void EventManager::Deliver(const IEvent& event, Listeners& listeners) {
   const size_t first = m_snapshots.size();
   m_snapshots.insert(m_snapshots.end(), listeners.begin(), listeners.end());

@@ -55,6 +55,8 @@ class EventManager final : public TL::MonoSingleton<EventManager> {
 
   /// False when the key never had a listener. A listener's error is logged, and the others still run.
   bool TriggerEvent(const IEvent& event);
+  /// Whether a listener of `key` is still there.
+  bool HasListeners(EventKey key) const;
   /// Delivers a copy in the bus's next update.
   /// Unreached: the game never runs this.
   bool QueueEvent(const IEvent& event);

@@ -1,5 +1,7 @@
 #include "state/progress/obj_achievement.h"
 
+#include <limits>
+
 #include "engine/core/number_text.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
@@ -42,6 +44,20 @@ void ObjAchievement::GetExp(int exp) {
     AnalyticsSDKManager::Instance()->GameLvUnlock();
   }
   GameSaver::Record().rankingChart->player->m_level = m_level;
+}
+
+std::optional<int> ObjAchievement::ExpToReach(int level) const {
+  int reached = m_level;
+  int64_t exp = 0;
+  // The walk of `GetExp`.
+  for (const auto& row : DICT_PLAYER_LEVEL::Para()) {
+    if (row.EXP == 0 || reached >= std::min(level, m_maxLv)) break;
+    if (row.ID < reached) continue;
+    exp += row.EXP;
+    reached = row.ID + 1;
+  }
+  if (reached != level || exp > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(exp);
 }
 
 void ObjAchievement::Add(AchievementType type, int count) {

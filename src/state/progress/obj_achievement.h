@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/progress_tables.h"
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
@@ -30,6 +32,9 @@ struct ObjAchievement : ObjBase {
 
   /// Adds experience, and raises `Logic_LevelUp` once if that gains any levels.
   void GetExp(int exp);
+  /// The experience that `GetExp` needs to bring a player from the start of the current level to `level`, or none when
+  /// the table does not lead there.
+  std::optional<int> ExpToReach(int level) const;
 
   /// Both raise `Logic_UIStartMenu_RedDot`.
   void Add(AchievementType type, int count);

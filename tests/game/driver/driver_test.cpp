@@ -104,19 +104,57 @@ TEST_F(DriverTest, ATextsSizeIsItsFontsHeightInPixelsAfterShrinkingAndScaling) {
   EXPECT_EQ(sizeOf("Half/Text"), 16);
 }
 
-TEST_F(DriverTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
+TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
+  struct Case {
+    std::string_view line;
+    std::string_view error;
+  };
+  constexpr Case kCases[] = {
+      {"", "no command \"\""},
+      {"dance", "no command \"dance\""},
+      {"wait", "Usage: wait S"},
+      {"wait 1 2", "Usage: wait S"},
+      {"kill now", "Usage: kill"},
+      {"wait -1", "\"-1\" is not from 0 to 86400"},
+      // Longer than a day of game time, which would not answer for hours.
+      {"wait 1e9", "\"1e9\" is not from 0 to 86400"},
+      {"wait 1e13", "\"1e13\" is not from 0 to 86400"},
+      {"wait nan", "\"nan\" is not a number"},
+      {"wait inf", "\"inf\" is not a number"},
+      {"wait soon", "\"soon\" is not a number"},
+      {"drag 0 0 9 9 1e9", "\"1e9\" is not from 0 to 86400"},
+      {"clock 1e30", "\"1e30\" is not from -315576000 to 315576000"},
+      {"press 1 2", "Usage: press F X Y"},
+      {"press 1.5 2 3", "\"1.5\" is not a whole number"},
+      {"press -100 2 3", "\"-100\" is not from 0 to 9"},
+      {"press 1 -5 3", "\"-5\" is not from 0 to 1280"},
+      {"press 1 5 721", "\"721\" is not from 0 to 720"},
+      {"press 99999999999 2 3", "\"99999999999\" is not from 0 to 9"},
+      {"move 7 1 1", "Finger 7 is not down"},
+      {"release 7", "Finger 7 is not down"},
+      {"key Bogus down", "no key named Bogus"},
+      {"key a sideways", "\"sideways\" is not down or up"},
+      {"bot maybe", "\"maybe\" is not on or off"},
+      {"ads load", "Usage: ads load|show fail|work"},
+      {"ads fail load", "\"fail\" is not load or show"},
+      {"network down", "\"down\" is not online or offline"},
+      {"monkey -5", "\"-5\" is not from 0 to 100000"},
+      {"monkey 1e9", "\"1e9\" is not from 0 to 100000"},
+      {"arena", "not loaded"},
+      {"shot /proc/none/shot.png", "shot.png"},
+      {"tap \xff", "No shown control"},
+      // A control byte would cut the error short, or reach a text field.
+      {std::string_view("wait 1\0 junk", 12), "control byte 0x00, at column 7"},
+      {"type a\x1b", "control byte 0x1B, at column 7"},
+  };
   const int64_t frames = Time::FrameCount();
-  for (const char* line : {"",          "dance",          "wait",           "wait -1",
-                           "wait nan",  "wait soon",      "wait 1 2",       "clock 1e30",
-                           "tap",       "press 1 2",      "press 1.5 2 3",  "move 7 1 1",
-                           "release 7", "key Bogus down", "key a sideways", "bot maybe",
-                           "level 0",   "arena",          "tap \xff",       "shot /proc/none/shot.png",
-                           "kill now",  "ads load",       "ads fail load",  "network down"}) {
-    const json answer = Run(line);
-    EXPECT_EQ(answer["ok"], false) << line;
-    EXPECT_NE(answer.value("error", ""), "") << line;
+  for (const Case& bad : kCases) {
+    const json answer = Run(bad.line);
+    EXPECT_EQ(answer["ok"], false) << bad.line;
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(bad.error)) << bad.line;
   }
   EXPECT_EQ(Time::FrameCount(), frames);
+  EXPECT_EQ(Run("wait 0.1\r")["ok"], true);
 }
 
 TEST_F(DriverTest, TheWallClockAndTheErrorsCarryOverARelaunch) {

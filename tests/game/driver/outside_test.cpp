@@ -3,7 +3,10 @@
 #include "arena/world/mini_map.h"
 #include "driver/commands.h"
 #include "framework/events/events.h"
+#include "framework/save/game_saver.h"
 #include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
 
@@ -11,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -61,6 +65,11 @@ TEST_F(DriverCommandsTest, TheNetworkAndTheAdsStayAsTheyWereSetOverARelaunch) {
   Run("network offline");
   Run("ads load fail");
   Relaunch();
+  // From the launch on, so that its very first report tells of no network.
+  const json reports = Run("reports")["reports"];
+  const auto appOpen = std::ranges::find(reports, "app_open", [](const json& report) { return report["event"]; });
+  ASSERT_NE(appOpen, reports.end());
+  EXPECT_THAT((*appOpen)["params"], Contains(json::array({"net_type", "0"})));
   Wait(10);
   List<std::string> events = TakeEvents();
   EXPECT_THAT(events, Contains("netfail_show"));
@@ -90,6 +99,31 @@ TEST_F(DriverCommandsTest, AnAdThatFailsToShowIsReportedAndShowsOnceSwitchedBack
   Game().Tap("Cards/Endless/Bonus");
   WatchVideo();
   EXPECT_THAT(TakeEvents(), Not(Contains("ad_show_fail")));
+}
+
+TEST_F(DriverCommandsTest, WhatTheGameDoesNotHaveIsRefusedAndTheDriverGoesOn) {
+  constexpr std::pair<std::string_view, std::string_view> kCases[] = {
+      {"level 2147483647", "\"2147483647\" is not from 1 to 60"},
+      {"level 0", "\"0\" is not from 1 to 60"},
+      {"level 12", "at level 30 already, and levels only rise"},
+      {"raise 99999", "Nothing listens for event 99999"},
+      {"raise 1 one", "\"one\" is not a whole number"},
+      {"give 99 1", "no ObjItem with the id 99"},
+      {"give 2010101 0.5", "\"0.5\" is not a whole number"},
+      {"give 2010101 1e12", "\"1e12\" is not from -1000000000 to 1000000000"},
+  };
+  Launch(30);
+  const double coins = Coins();
+  for (const auto& [line, error] : kCases) {
+    const json answer = json::parse(RunCommand(Game(), line));
+    EXPECT_EQ(answer["ok"], false) << line;
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(error)) << line;
+  }
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(GameSaver::Record().achievement->m_level, 30);
+  Run("wait 1");
+  Tap("Home/Play");
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(DriverCommandsTest, AKillLosesWhatWasNotSavedAndARelaunchKeepsIt) {
