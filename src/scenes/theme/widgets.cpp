@@ -32,7 +32,7 @@ IconText ItemCell(SceneObject& parent, std::string name, const Place& place) {
   SceneObject& root = Box(parent, std::move(name), "Kit/cell", place).Object();
   // The count stands under the icon rather than over it, so that a small cell's count reads as well as a big one's.
   const float height = root.Rect().Size().y;
-  const float size = std::clamp(height * 0.24F, kSmall, kLarge);
+  const float size = std::clamp(height * 0.24F, kNormal, kLarge);
   const float band = size * 1.2F;
   Image& icon = Picture(root, "Icon", "", Between({0.14F, (band + 2) / height}, {0.86F, 0.94F}));
   return {root, icon, Label(root, "Count", "", Outlined(size), BottomBand(2, band, 2))};
