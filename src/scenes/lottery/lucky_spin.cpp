@@ -43,11 +43,12 @@ void BuildSlot(SceneObject& slot) {
   Animate(highlight.Object(),
           [&highlight](float seconds) { highlight.SetAlpha(0.92F + 0.08F * std::cos(9 * seconds)); });
 
-  const Place prize = Centered({0, 252}, {120, 120});
+  const Place prize = Centered({0, 258}, {112, 112});
   cell.m_ItemImg = Picture(slot, "Item", "", prize);
   cell.m_snakeImg = Picture(slot, "Skin", "", Centered({0, 250}, {150, 150}));
   cell.m_snakeImg->Object().SetLocalRotation(-90);
-  cell.m_count = Label(slot, "Count", "", Outlined(kNormal), Centered({0, 162}, {132, 56}));
+  // The wheel is drawn smaller than authored, so its counts are set larger to keep to the body size on screen.
+  cell.m_count = Label(slot, "Count", "", Outlined(kNormal / kWheelScale), Centered({0, 166}, {140, 62}));
 }
 
 /// The pointer is flicked by each border between two slots.
