@@ -46,11 +46,11 @@ void BuildSkinCell(SceneObject& card) {
   cell.m_uiItemRoot = card;
   cell.m_itemBtn = card.Add<Button>();
   SceneObject& face = OfferCard(card, "Face", Hue::Blue, Fill());
-  Label(face, "Status", "Unlocked", Outlined(kSmall), BottomBand(20, kPriceHeight));
+  Label(face, "Status", "Unlocked", Outlined(kNormal), BottomBand(20, kPriceHeight));
   // Under the snake, so that a locked skin still tempts in full colour.
   cell.m_lockMask = OfferCard(card, "LockedFace", Hue::Violet, Fill());
   cell.m_snakeIdle = SkinPreview(card, "Preview", Centered({4, 2}, {300, 152}), /*sways=*/false);
-  cell.m_nameText = Label(card, "Name", "", Outlined(kSmall).Left(), Fill({26, 16, 72, kSkinCell.y - 66}));
+  cell.m_nameText = Label(card, "Name", "", Outlined(kNormal).Left(), Fill({24, 12, 70, kSkinCell.y - 68}));
   BuildPrices(cell);
   cell.m_lockIcon = CornerMark(card, "Lock", "Icons/lock");
   cell.m_usedIcon = CornerMark(card, "Worn", "Icons/check");
