@@ -75,13 +75,13 @@ Slider& Bar(SceneObject& parent, std::string name, Hue hue, const Place& place) 
 }
 
 Text& Badge(SceneObject& parent, std::string name) {
-  const Place corner = At(Anchor::kBottomRight, {10, -6}, {62, 52});
-  return Label(Box(parent, std::move(name), "Kit/pill", corner, kInk).Object(), "Count", "0", Plain(kSmall));
+  const Place corner = At(Anchor::kBottomRight, {12, -6}, {70, 58});
+  return Label(Box(parent, std::move(name), "Kit/pill", corner, kInk).Object(), "Count", "0", Plain(kNormal));
 }
 
 Text& Tag(SceneObject& parent, std::string name, std::string text, const Place& place) {
   SceneObject& tag = Box(parent, std::move(name), "Kit/tag", place).Object();
-  return Label(tag, "Label", std::move(text), Outlined(kTiny), Fill(Insets::Sides(8, 0)));
+  return Label(tag, "Label", std::move(text), Outlined(kNormal), Fill(Insets::Sides(10, 0)));
 }
 
 IconText LockCover(SceneObject& parent, std::string name) {
