@@ -92,10 +92,10 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds, Ta
   const Place foot = Centered(kButtonCentre, {420, 124});
   wheel.spinBtn =
       isFree ? TextButton(stall, "Spin", "FREE SPIN", Hue::Green, foot) : VideoButton(stall, "Spin", "SPIN", foot);
-  wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre + Vec2(0, 4), {420, 112}));
+  wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre, {420, 124}));
   Picture(*wheel.leftTime, "Icon", "Icons/clock", At(Anchor::kLeft, {20, 0}, {84, 84}));
-  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kTiny), Fill({110, 8, 20, 68}));
-  wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 40, 20, 4}));
+  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kNormal - 4), Fill({110, 6, 20, 72}));
+  wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 48, 20, 2}));
   wheel.finger = TappingHand(stall, kButtonCentre + Vec2(180, 10));
   wheel.confetti = Confetti(stall, kWheelCentre + Vec2(0, 200));
   for (SceneObject* part : {&wheel.spinBtn->Object(), &*wheel.leftTime, &*wheel.finger}) spread.Move(*part, kFootDrop);
