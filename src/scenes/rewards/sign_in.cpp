@@ -31,7 +31,7 @@ UISignInItem& BeginDay(SceneObject& parent, int day, Hue hue, const Place& place
   OfferCard(root, "Card", hue, Fill());
   cell.today = OfferCard(root, "Today", Hue::Gold, Fill());
   Shine(*cell.today, Sized(Vec2(root.Rect().Size().x - 20)), Color::White());
-  SceneObject& tag = *Tag(*cell.today, "Tag", "TODAY", At(Anchor::kTopRight, {18, 18}, {176, 60})).Object().Parent();
+  SceneObject& tag = *Tag(*cell.today, "Tag", "TODAY", At(Anchor::kTopRight, {30, 22}, {176, 60})).Object().Parent();
   Wiggle(tag);
   return cell;
 }
