@@ -59,8 +59,8 @@ void BuildRow(SceneObject& card) {
   Box(card, "Card", "Kit/card");
   SceneObject& slot = Box(card, "Slot", "Kit/cell", At(Anchor::kLeft, {28, 6}, {168, 168})).Object();
   row.m_icon = Picture(slot, "Icon", "", Fill(Insets::All(12)));
-  row.m_contentText =
-      Label(card, "Task", "", Inked(kNormal).Left(), At(Anchor::kTopLeft, {kTextLeft, -24}, {kRowSize.x - kTextLeft - 24, 58}));
+  row.m_contentText = Label(card, "Task", "", Inked(kNormal).Left(),
+                            At(Anchor::kTopLeft, {kTextLeft, -24}, {kRowSize.x - kTextLeft - 24, 58}));
   BuildStars(row);
   row.m_progressSlider = Bar(card, "Progress", Hue::Green, At(Anchor::kBottomLeft, {kTextLeft, 38}, {kTextWidth, 54}));
   row.m_progressText = Label(row.m_progressSlider->Object(), "Count", "", Outlined(kNormal));
