@@ -1,5 +1,6 @@
 #include "ui/panel/ui_base_item.h"
 
+#include "engine/core/log.h"
 #include "framework/log/debugger.h"
 
 void UIBaseItem::Show(const IEvent& evt) {
@@ -12,9 +13,17 @@ void UIBaseItem::Hide(const IEvent& evt) {
   OnHided(evt);
 }
 
-void UIBaseItem::SwitchRoot(bool shown) {
+bool UIBaseItem::RefreshContained(const Action& refresh) const {
+  if (m_unfilled) return false;
+  if (RunContained("refreshing a cell", refresh)) return true;
+  m_unfilled = true;
+  SwitchRoot(false);
+  return false;
+}
+
+void UIBaseItem::SwitchRoot(bool shown) const {
   if (m_uiItemRoot) {
-    m_uiItemRoot->SetActive(shown);
+    m_uiItemRoot->SetActive(shown && !m_unfilled);
   } else {
     TL::Debugger::LogWarning("[Tavlo] ui item root is null!");
   }
