@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/log/debugger.h"
+#include "ui/panel/refresh_part.h"
 
 void UIBaseItem::Show(const IEvent& evt) {
   SwitchRoot(true);
@@ -15,9 +16,8 @@ void UIBaseItem::Hide(const IEvent& evt) {
 
 bool UIBaseItem::RefreshContained(const Action& refresh) const {
   if (m_unfilled) return false;
-  if (RunContained("refreshing a cell", refresh)) return true;
+  if (m_uiItemRoot ? RefreshPart(*m_uiItemRoot, refresh) : RunContained("refreshing a cell", refresh)) return true;
   m_unfilled = true;
-  SwitchRoot(false);
   return false;
 }
 
