@@ -95,7 +95,8 @@ void BuildOdds(GameUI& ui) {
   int line = 0;
   for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
     const Handle<Image>& icon = odds.icons[line++];
-    const bool shown = BuildPart(icon->Object(), "the odds of a slot result", [&] { icon->SetSprite(ResultSprite(result)); });
+    const bool shown =
+        BuildPart(icon->Object(), "the odds of a slot result", [&] { icon->SetSprite(ResultSprite(result)); });
     icon->Object().SetActive(shown);
   }
   auto& panel = ui.AddPanel<UISlotInformation>(odds.dialog.root);
