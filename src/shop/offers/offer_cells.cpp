@@ -30,10 +30,10 @@ void UIShopOfferItem::Start() {
     if (evt.GetParam1<int>() == m_iapID) BuyFinished();
   });
   OnTap(m_buyBtn, this, &UIShopOfferItem::BuyItem);
-  if (m_adBtn)
-    OnTap(m_adBtn, this, [this] {
-      if (IsFilled()) WatchAd();
-    });
+  if (!m_adBtn) return;
+  OnTap(m_adBtn, this, [this] {
+    if (IsFilled()) WatchAd();
+  });
 }
 
 void UIShopOfferItem::BuyItem() {
