@@ -8,6 +8,6 @@ void ThrowMissingRow(std::string_view table, int id) {
   throw MissingEntry(fmt::format("The table {} has no row {}", table, id));
 }
 
-void ThrowMissingRow(std::string_view table, std::string_view column, int value) {
+void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value) {
   throw MissingEntry(fmt::format("The table {} has no row whose {} is {}", table, column, value));
 }

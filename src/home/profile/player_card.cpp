@@ -10,7 +10,7 @@
 const Sprite* PlayerAvatar() {
   const int avatar = GameSaver::Record().information->m_currentAvatarIndex;
   // None was chosen when the record began, since the table had no first avatar.
-  if (avatar == 0) ThrowMissingRow(PLAYER_PHOTO_DATA::kTable, "INITIAL", 1);
+  if (avatar == 0) ThrowMissingRow(PLAYER_PHOTO_DATA::kTable, "INITIAL", "1");
   return SpriteOf(DICT_PLAYER_PHOTO::Para()[avatar]);
 }
 

@@ -66,7 +66,7 @@ void UINewcomerPackage::OnOfferOpened() {
   if (Offer().giftUsed) return;
   // Not for sale until every good is shown: a good without its row leaves the pack unsold.
   SetShown(giftPackBtn, false);
-  const IAP_DATA& pack = DICT_IAP::Para()[Offer().giftID];
+  const IAP_DATA& pack = Offer().GiftPack();
   price->SetText(pack.PRICE_US_TEXT);
   originalPrice->SetText(OriginalPriceText(pack.PRICE_US_TEXT));
 

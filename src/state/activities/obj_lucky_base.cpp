@@ -50,7 +50,7 @@ List<RewardInfo> ReplacementOddsOf(const PRIZEWHEEL_DATA& wheel) {
 template <class Wheels>
 auto& WheelOf(Wheels& wheels, LuckyType type) {
   if (auto* wheel = wheels.Find(KeyOf(type))) return *wheel;
-  ThrowMissingRow(PRIZEWHEEL_DATA::kTable, "BUY_TYPE", KeyOf(type));
+  ThrowMissingRow(PRIZEWHEEL_DATA::kTable, "BUY_TYPE", std::to_string(KeyOf(type)));
 }
 
 template <class T>
