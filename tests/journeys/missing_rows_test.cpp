@@ -24,6 +24,10 @@ void WriteWithout(const std::filesystem::path& folder, int id) {
   files.Write(folder / Record::kTable, TavloDataSerializer::Serialize(cut));
 }
 
+/// The records that miss a row: one that is copied into the record at its first launch is missed only by a new one,
+/// and one that only a record that has played holds is missed only by that.
+enum class Records { Both, New, Played };
+
 /// One row left out, and the screen that reads it as a player opens it.
 struct MissingRow {
   std::string_view name;
@@ -31,8 +35,6 @@ struct MissingRow {
   int id;
   /// What every line names; by default "The table T has no row N".
   std::string_view line;
-  /// Whether the record has played with the row before it went: its coin packs were shown, a match was played.
-  bool played = false;
   /// The taps that open the screen.
   List<std::string_view> opens;
   List<std::string_view> shown;
@@ -40,15 +42,17 @@ struct MissingRow {
   List<std::string_view> gone;
   /// Whether a match follows, and the way home.
   bool plays = false;
-  /// None for a row whose absence is no fault.
-  int lines = 1;
+  /// Whether a new record tells of it: the arena walks the floors that there are, and only a record that has played
+  /// holds a floor in its closet.
+  bool toldWhenNew = true;
+  Records records = Records::Both;
 };
 
 void PrintTo(const MissingRow& row, std::ostream* out) { *out << row.name; }
 
 /// A table that lacks a row costs the screens the part built from that row and no more: it logs one line, or at most
 /// two, naming the table and the row, hands out nothing, and the hub, the picker and a match go on.
-class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<MissingRow> {
+class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<std::tuple<MissingRow, bool>> {
  protected:
   /// Every count of the bag but the hearts, which come back with time, to see that nothing was handed out.
   static std::map<int, double> Bag() {
@@ -84,12 +88,13 @@ class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<
 };
 
 TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
-  const MissingRow& row = GetParam();
+  const auto& [row, played] = GetParam();
+  if (row.records == (played ? Records::New : Records::Played)) GTEST_SKIP() << "That record does not miss the row";
   // An empty folder of tables reads as the built one, until the cut table is written.
   m_options.app.tablesFolder = m_tables.Path();
-  if (row.played) PlayWithEveryRow();
+  if (played) PlayWithEveryRow();
   row.leaveOut(m_tables.Path(), row.id);
-  if (row.played) {
+  if (played) {
     Relaunch();
   } else {
     Launch(kEveryModeOpen);
@@ -103,7 +108,7 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   EXPECT_EQ(Bag(), before);
 
   const List<std::string> errors = TakeErrors();
-  if (row.lines == 0) {
+  if (!played && !row.toldWhenNew) {
     EXPECT_THAT(errors, testing::IsEmpty());
   } else {
     const std::string named = row.line.empty() ? fmt::format("has no row {}", row.id) : std::string(row.line);
@@ -125,13 +130,13 @@ const MissingRow kMissingRows[] = {
      .shown = {"LuckyBag/Free", "Offer7030101/Buy"},
      .gone = {"NoAds"},
      .plays = true},
-    {.name = "ACoinPackOfARecordThatHasShownThem",
+    {.name = "ACoinPack",
      .leaveOut = WriteWithout<IAP_DATA>,
      .id = 7020101,
-     .played = true,
      .opens = {"RoomEntry/Room", "RoomLayer/Tabs/CoinsTab"},
      .shown = {"Pack7020102/Buy"},
-     .gone = {"Pack7020101"}},
+     .gone = {"Pack7020101"},
+     .records = Records::Played},
     {.name = "ASignInDay",
      .leaveOut = WriteWithout<SIGNIN_DATA>,
      .id = GameConsts::Sginin_FirstID + 2,
@@ -156,7 +161,14 @@ const MissingRow kMissingRows[] = {
      .opens = {"ChallengeEntry/Challenge"},
      .shown = {"Level2/Contents", "Level6/Contents/Skin"},
      .gone = {"Level3/Contents"}},
-    {.name = "AFloor", .leaveOut = WriteWithout<LEVELBG_DATA>, .id = 3, .plays = true, .lines = 0},
+    {.name = "AFloor",
+     .leaveOut = WriteWithout<LEVELBG_DATA>,
+     .id = 3,
+     .opens = {"ClosetEntry/Closet", "Tabs/Floors"},
+     .shown = {"Floor2"},
+     .gone = {"Floor3"},
+     .plays = true,
+     .toldWhenNew = false},
     {.name = "APartOfARivalsSkin",
      .leaveOut = WriteWithout<SNAKEBODY_DATA>,
      .id = 4040070,
@@ -199,7 +211,8 @@ const MissingRow kMissingRows[] = {
     {.name = "TheFirstAvatar",
      .leaveOut = WriteWithout<PLAYER_PHOTO_DATA>,
      .id = 1,
-     .line = "The table PLAYER_PHOTO has no row whose INITIAL is 1",
+     // A new record has chosen none, and one that has played the first.
+     .line = "The table PLAYER_PHOTO has no row",
      .opens = {"Home/Play"},
      .shown = {"Cards/Endless/Play", "Cards/Time/Play"},
      .plays = true},
@@ -215,7 +228,8 @@ const MissingRow kMissingRows[] = {
      .line = "The table PRIZEWHEEL has no row whose BUY_TYPE is 1",
      .opens = {"SpinEntry/Spin"},
      .shown = {"VideoWheel/Spin"},
-     .gone = {"FreeWheel/Spin"}},
+     .gone = {"FreeWheel/Spin"},
+     .records = Records::New},
     {.name = "TheLeague",
      .leaveOut = WriteWithout<SYSTEM_DATA>,
      .id = GameConsts::SystemUnlockRanking,
@@ -242,7 +256,12 @@ const MissingRow kMissingRows[] = {
      .gone = {"Boost4070100"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(EachBuilder, MissingRowsTest, testing::ValuesIn(kMissingRows),
-                         [](const testing::TestParamInfo<MissingRow>& row) { return std::string(row.param.name); });
+/// On a new record, and on one that has played with the row before it went.
+INSTANTIATE_TEST_SUITE_P(EachBuilder, MissingRowsTest,
+                         testing::Combine(testing::ValuesIn(kMissingRows), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<MissingRow, bool>>& row) {
+                           return fmt::format("{}{}", std::get<0>(row.param).name,
+                                              std::get<1>(row.param) ? "OfARecordThatHasPlayed" : "");
+                         });
 
 }  // namespace
