@@ -89,7 +89,6 @@ class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<
 
 TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   const auto& [row, played] = GetParam();
-  if (row.records == (played ? Records::New : Records::Played)) GTEST_SKIP() << "That record does not miss the row";
   // An empty folder of tables reads as the built one, until the cut table is written.
   m_options.app.tablesFolder = m_tables.Path();
   if (played) PlayWithEveryRow();
@@ -262,9 +261,17 @@ const MissingRow kMissingRows[] = {
      .gone = {"Boost4070100"}},
 };
 
-/// On a new record, and on one that has played with the row before it went.
-INSTANTIATE_TEST_SUITE_P(EachBuilder, MissingRowsTest,
-                         testing::Combine(testing::ValuesIn(kMissingRows), testing::Bool()),
+/// Each row on a new record, and on one that has played with it before it went, where those miss it.
+std::vector<std::tuple<MissingRow, bool>> OnEachRecord() {
+  std::vector<std::tuple<MissingRow, bool>> cases;
+  for (const MissingRow& row : kMissingRows) {
+    if (row.records != Records::Played) cases.emplace_back(row, false);
+    if (row.records != Records::New) cases.emplace_back(row, true);
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBuilder, MissingRowsTest, testing::ValuesIn(OnEachRecord()),
                          [](const testing::TestParamInfo<std::tuple<MissingRow, bool>>& row) {
                            return fmt::format("{}{}", std::get<0>(row.param).name,
                                               std::get<1>(row.param) ? "OfARecordThatHasPlayed" : "");
