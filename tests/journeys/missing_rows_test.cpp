@@ -10,9 +10,9 @@ using testing::SizeIs;
 
 namespace {
 
-/// Writes the built table of `Record`, less the row of `id`, into `folder`.
+/// Writes the built table of `Record`, less the row of `id`, into `folder`, and gives the table's name.
 template <class Record>
-void WriteWithout(const std::filesystem::path& folder, int id) {
+std::string_view WriteWithout(const std::filesystem::path& folder, int id) {
   DiskFiles files;
   const std::string built = files.Read(BuiltContentFolder() / "Data" / Record::kTable).value();
   const Table<Record> full = TavloDataSerializer::Deserialize<Record>(built);
@@ -20,8 +20,9 @@ void WriteWithout(const std::filesystem::path& folder, int id) {
   for (const int key : full.Keys()) {
     if (key != id) cut.Add(key, full[key], full.BlankTexts(key));
   }
-  ASSERT_EQ(cut.Count(), full.Count() - 1);
+  EXPECT_EQ(cut.Count(), full.Count() - 1);
   files.Write(folder / Record::kTable, TavloDataSerializer::Serialize(cut));
+  return Record::kTable;
 }
 
 /// The records that miss a row: one that is copied into the record at its first launch is missed only by a new one,
@@ -31,7 +32,7 @@ enum class Records { Both, New, Played };
 /// One row left out, and the screen that reads it as a player opens it.
 struct MissingRow {
   std::string_view name;
-  void (*leaveOut)(const std::filesystem::path& folder, int id);
+  std::string_view (*leaveOut)(const std::filesystem::path& folder, int id);
   int id;
   /// What every line names; by default "The table T has no row N".
   std::string_view line;
@@ -92,7 +93,10 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   // An empty folder of tables reads as the built one, until the cut table is written.
   m_options.app.tablesFolder = m_tables.Path();
   if (played) PlayWithEveryRow();
-  row.leaveOut(m_tables.Path(), row.id);
+  const std::string_view table = row.leaveOut(m_tables.Path(), row.id);
+  const std::string named =
+      row.line.empty() ? fmt::format("The table {} has no row {}", table, row.id) : std::string(row.line);
+  const auto namesTheRow = testing::AllOf(Each(HasSubstr(named)), SizeIs(testing::Le(2)));
   if (played) {
     Relaunch();
   } else {
@@ -110,14 +114,14 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   if (!played && !row.toldWhenNew) {
     EXPECT_THAT(errors, testing::IsEmpty());
   } else {
-    const std::string named = row.line.empty() ? fmt::format("has no row {}", row.id) : std::string(row.line);
-    EXPECT_THAT(errors, testing::AllOf(Each(HasSubstr(named)), SizeIs(testing::Le(2)), SizeIs(testing::Ge(1))));
+    EXPECT_THAT(errors, testing::AllOf(namesTheRow, SizeIs(testing::Ge(1))));
   }
 
+  // From a fresh launch, whose lines are told again.
   if (row.plays) {
     Relaunch();
-    TakeErrors();
     PlayAndComeHome();
+    EXPECT_THAT(TakeErrors(), namesTheRow);
   }
 }
 
