@@ -133,6 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"RaceEntry/Race"},
                    {{Rule::Spans, "ZooRace/Body/Board", "ZooRace/Body/Board", kMostOfThePage, "ZooRace/Body"},
                     {Rule::Apart, "Track/Stop1", "Board/Banner"}}},
+        ScreenCase{"TeamMatching",
+                   {"Home/Play", "Team/Play"},
+                   {{Rule::Spans, "Teams/Green", "Teams/Green", 0.65F, "Popups/Matching"},
+                    {Rule::Apart, "Teams/Green", "Matching/Stage/Header"},
+                    {Rule::Apart, "Teams/Green", "Matching/Stage/Clock"},
+                    {Rule::OnScreen, "Teams/Yellow"}}},
         ScreenCase{
             "RaceResult",
             {"Home/Play", "Race/Play"},
