@@ -17,6 +17,8 @@ struct Rule {
     Apart,
     /// From the top of `a` to the bottom of `b` covers at least `amount` of the height of `within`.
     Spans,
+    /// `a` is at least `amount` of the width of `within`.
+    Widens,
     /// `a` lies over none of the texts shown under `b`.
     ClearOfTexts,
   };
@@ -57,6 +59,7 @@ std::string Describe(const Rule& rule) {
     case Rule::OnScreen: return fmt::format("{} lies within the screen", rule.a);
     case Rule::Apart: return fmt::format("{} keeps {} units from {}", rule.a, rule.amount, rule.b);
     case Rule::Spans: return fmt::format("{} to {} spans {} of {}", rule.a, rule.b, rule.amount, rule.within);
+    case Rule::Widens: return fmt::format("{} is {} of the width of {}", rule.a, rule.amount, rule.within);
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
   }
   return "";
@@ -73,6 +76,7 @@ bool Holds(const Rule& rule) {
       return std::max(gaps.x, gaps.y) >= rule.amount;
     }
     case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
+    case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
   }
   return false;
@@ -133,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"RaceEntry/Race"},
                    {{Rule::Spans, "ZooRace/Body/Board", "ZooRace/Body/Board", kMostOfThePage, "ZooRace/Body"},
                     {Rule::Apart, "Track/Stop1", "Board/Banner"}}},
+        // Of the bar's three cells the open tab takes two and the closed one the third.
+        ScreenCase{"RoomTabs", {"RoomEntry/Room"}, {{Rule::Widens, "CoinsTab/Closed/Tab", "", 0.3F, "RoomLayer/Tabs"}}},
         ScreenCase{"TeamMatching",
                    {"Home/Play", "Team/Play"},
                    {{Rule::Spans, "Teams/Green", "Teams/Green", 0.65F, "Popups/Matching"},
