@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
              {Rule::OnScreen, "Result/RaceCoins"},
              {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
              {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
-            "Popups/Result"}),
+            "Popups/Result"},
+        ScreenCase{"ReviveOffer",
+                   {"Home/Play", "Endless/Play"},
+                   {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},
+                   "Popups/Revive"}),
     [](const auto& screen) { return screen.param.name; });
 
 }  // namespace

@@ -16,24 +16,6 @@ constexpr Vec2 kUpgradesSize{730, 860};
 /// The two panels lie low, to leave the top to the counters.
 constexpr float kPanelY = -76;
 
-/// Fades the match's HUD out while the result shows: its boards sit under the result's counters and would read
-/// through the dimmer as a second list.
-class HidesTheHud final : public Component {
- public:
-  explicit HidesTheHud(CanvasGroup& hud) : m_hud(hud) {}
-
-  void OnEnable() override { Show(false); }
-  void OnDisable() override { Show(true); }
-
- private:
-  void Show(bool shown) {
-    m_hud->SetAlpha(shown ? 1 : 0);
-    m_hud->SetBlocksRaycasts(shown);
-  }
-
-  Handle<CanvasGroup> m_hud;
-};
-
 void BuildActions(UIResult& result, SceneObject& actions) {
   const Place side = Sized({270, kButtonSize.y});
   result.m_returnMenuBtn = TextButton(actions, "Home", "Home", Hue::Blue, side);
@@ -84,5 +66,5 @@ void BuildResult(GameUI& ui) {
   BuildActions(result, dialog.actions);
   BuildUpgrades(result, dialog.root);
   BuildCounters(ui, result, dialog.root);
-  dialog.root.Add<HidesTheHud>(ui.gamePage.FindOrAdd<CanvasGroup>());
+  ui.HideHudWhileShown(dialog.root);
 }
