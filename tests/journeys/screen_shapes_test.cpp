@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/app/screen.h"
-#include "engine/ui/shown_ui.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/shown_ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -145,16 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::Apart, "Teams/Green", "Matching/Stage/Header"},
                     {Rule::Apart, "Teams/Green", "Matching/Stage/Clock"},
                     {Rule::OnScreen, "Teams/Yellow"}}},
-        ScreenCase{
-            "RaceResult",
-            {"Home/Play", "Race/Play"},
-            // The coin counter's icon stands out past its pill, and must not seem to swallow the next pill.
-            // Nor may the match's boards read through the dimmer under the counters.
-            {{Rule::Apart, "Result/RaceCoins", "Result/Coins/Icon", kCounterGap},
-             {Rule::OnScreen, "Result/RaceCoins"},
-             {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
-             {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
-            "Popups/Result"},
+        ScreenCase{"RaceResult",
+                   {"Home/Play", "Race/Play"},
+                   // The coin counter's icon stands out past its pill, and must not seem to swallow the next pill.
+                   // Nor may the match's boards read through the dimmer under the counters.
+                   {{Rule::Apart, "Result/RaceCoins", "Result/Coins/Icon", kCounterGap},
+                    {Rule::OnScreen, "Result/RaceCoins"},
+                    {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
+                    {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
+                   "Popups/Result"},
         ScreenCase{"ReviveOffer",
                    {"Home/Play", "Endless/Play"},
                    {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},

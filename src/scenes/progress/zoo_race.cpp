@@ -34,7 +34,8 @@ class TallStop final : public LayoutController {
 
   void ApplyLayout() override {
     const float tallness = Tallness();
-    Object().Rect().SetAnchoredPosition({Object().Rect().AnchoredPosition().x, m_height * (1 + kChestGrowth * tallness)});
+    Object().Rect().SetAnchoredPosition(
+        {Object().Rect().AnchoredPosition().x, m_height * (1 + kChestGrowth * tallness)});
     Object().SetLocalScale(1 + m_growth * tallness);
   }
 
