@@ -65,6 +65,8 @@ void UIBottom::init() {
   }
   for (int i = 0; i < m_lines.Count(); ++i) SetAnchoredX(*m_lines[i], m_cellLength * static_cast<float>(i + 1));
   for (int i = 0; i < m_button.Count(); ++i) {
+    RectTransform& button = m_button[i]->Object().Rect();
+    button.SetSize({m_cellLength, button.Size().y});
     SetAnchoredX(m_button[i]->Object(), m_cellLength * (static_cast<float>(i) + 0.5F));
   }
   StartTimer(this, kHandleDelay, [this] { m_white->SetSize(2 / (ButtonCount() + 1)); });
