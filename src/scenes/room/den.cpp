@@ -155,7 +155,7 @@ List<Handle<SceneObject>> BuildDen(SceneObject& page, SceneObject& starCounter) 
   den.Add<UIEmptyMaskEvent>();
   // As wide as the screen or wider; a taller screen sees more of the ceiling and the floor, and the door and the
   // hearth stay in view.
-  Animate(den, [&den](float) { den.SetLocalScale(std::max(kFarthest, Screen::Size().x / kDenSize.x)); });
+  OnResize(den, [&den] { den.SetLocalScale(std::max(kFarthest, Screen::Size().x / kDenSize.x)); });
   BuildFirelight(den);
 
   SceneObject& looks = AddRect(den, "Decorations");

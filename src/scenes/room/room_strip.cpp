@@ -34,7 +34,7 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   drag.uiBottom = bar;
   drag.scrollRect = list;
   SceneObject& content = list.Content();
-  Animate(content, [&list](float) { list.Content().Rect().SetSize(list.Object().Rect().Size()); });
+  OnResize(list.Object(), [&list] { list.Content().Rect().SetSize(list.Object().Rect().Size()); });
   Shine(content, Centered({0, 190}, {340, 340}));
   Bob(Picture(content, "Vault", "Icons/coins_5", Centered({0, 210}, {270, 270})).Object(), 6);
   BuildCoinPackList(ui, Box(content, "Shelf", "Kit/panel", Centered({0, -130}, {1660, 460})).Object(),
