@@ -124,11 +124,8 @@ void BuildControls(Slot& slot, SceneObject& parent, const Spot& spot, SceneObjec
   BuildOffer(slot, *slot.m_unLock);
 
   const int price = PlayerHouse().rooms.front()->Decoration(spot.decorationId).UnlockNeedStar();
-  SceneObject& work = BuildWork(place, starCounter, price);
-  Animate(place, [&](float) {
-    work.SetActive(slot.IsUnlockPending());
-    choices.SetActive(!slot.IsUnlockPending());
-  });
+  slot.m_work = BuildWork(place, starCounter, price);
+  slot.m_choices = choices;
 }
 
 /// The player's own snake, at home on the rug.
