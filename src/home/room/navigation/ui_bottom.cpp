@@ -45,11 +45,15 @@ void UIBottom::Start() {
     OnTap(m_button[i], this, slide, kSoftTapSound);
   }
   init();
+  MovePanel(m_button.Count() / 2);
   m_isCanDrag = true;
 }
 
 void UIBottom::Update() {
-  if (m_parent->Rect().Size().x != m_totalLength) init();
+  // A window that changes shape keeps the page that is shown.
+  if (m_parent->Rect().Size().x == m_totalLength) return;
+  init();
+  MovePanel(m_currentIndex);
 }
 
 void UIBottom::init() {
@@ -70,7 +74,6 @@ void UIBottom::init() {
     SetAnchoredX(m_button[i]->Object(), m_cellLength * (static_cast<float>(i) + 0.5F));
   }
   StartTimer(this, kHandleDelay, [this] { m_white->SetSize(2 / (ButtonCount() + 1)); });
-  MovePanel(startPage);
 }
 
 bool UIBottom::MovePanel(int index) {
