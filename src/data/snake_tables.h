@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/plain_records.h"
 #include "data/table.h"
 
@@ -140,6 +142,14 @@ struct SNAKEBODY_DATA {
   }
 };
 using DICT_SNAKEBODY = TableHolder<SNAKEBODY_DATA>;
+
+/// Whether a skin has its row and a row for each of its parts, as a snake that wears it needs.
+inline bool IsWholeSkin(int skinId) {
+  const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(skinId);
+  const auto hasRow = [](int part) { return part == 0 || DICT_SNAKEBODY::Para().Contains(part); };
+  return skin && std::ranges::all_of(skin->SNAKE_HEAD, hasRow) && std::ranges::all_of(skin->SNAKE_BODY, hasRow) &&
+         std::ranges::all_of(skin->SNAKE_TAIL, hasRow);
+}
 
 /// A kind of snake part. Never loaded.
 struct SNAKEBODY_TYPE_DATA : LabelRecord {

@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
+#include "engine/core/log.h"
 
 void ThrowMissingRow(std::string_view table, int id) {
-  throw std::out_of_range(fmt::format("The table {} has no row {}", table, id));
+  throw MissingEntry(fmt::format("The table {} has no row {}", table, id));
+}
+
+void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value) {
+  throw MissingEntry(fmt::format("The table {} has no row whose {} is {}", table, column, value));
 }

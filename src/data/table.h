@@ -12,7 +12,10 @@
 /// Columns of one record, by field number.
 using ColumnSet = std::bitset<64>;
 
+/// The one text for a row that is not there: "The table SNAKE has no row 4020611".
 [[noreturn]] void ThrowMissingRow(std::string_view table, int id);
+/// The same for a row found by another column: "The table PRIZEWHEEL has no row whose BUY_TYPE is 1".
+[[noreturn]] void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value);
 
 /// The rows of one table: found by id, and walked in the order of the file.
 template <class Record>

@@ -2,6 +2,7 @@
 
 #include "engine/app/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "scenes/sorting_orders.h"
 #include "scenes/theme/theme.h"
@@ -35,6 +36,22 @@ class EntryScale final : public LayoutController {
     const float scale = std::clamp(Screen::Size().y / Screen::kAuthoredSize.y, 1.F, kLargest);
     for (SceneObject* entry : entries) entry->SetLocalScale(scale);
   }
+};
+
+class HidesTheHud final : public Component {
+ public:
+  explicit HidesTheHud(CanvasGroup& hud) : m_hud(hud) {}
+
+  void OnEnable() override { Show(false); }
+  void OnDisable() override { Show(true); }
+
+ private:
+  void Show(bool shown) {
+    m_hud->SetAlpha(shown ? 1 : 0);
+    m_hud->SetBlocksRaycasts(shown);
+  }
+
+  Handle<CanvasGroup> m_hud;
 };
 
 struct EntryPlace {
@@ -78,6 +95,8 @@ GameUI::GameUI(SceneObject& scene, SceneObject& hosts, SceneObject& pages)
 Place GameUI::BottomRowPlace(float x, Vec2 size) {
   return {.anchorMin = {0.5F, 0.3F}, .anchorMax = {0.5F, 0.3F}, .position = {x, -160}, .sizeDelta = size};
 }
+
+void GameUI::HideHudWhileShown(SceneObject& panel) { panel.Add<HidesTheHud>(gamePage.FindOrAdd<CanvasGroup>()); }
 
 void GameUI::AddCoinTarget(SceneObject& icon, CounterLayer layer) { m_coinTargets.push_back({&icon, layer}); }
 void GameUI::AddRaceCoinTarget(SceneObject& icon, CounterLayer layer) { m_raceCoinTargets.push_back({&icon, layer}); }

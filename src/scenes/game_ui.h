@@ -55,6 +55,10 @@ class GameUI {
     return panel;
   }
 
+  /// Fades the match's HUD out while `panel` is shown, for a panel that lies over the HUD's boards, which would read
+  /// through its dimmer.
+  void HideHudWhileShown(SceneObject& panel);
+
   /// The place on the home page for a feature's entry.
   SceneObject& EntrySlot(HubEntry entry) const { return *m_entrySlots[static_cast<int>(entry)]; }
   /// A place in the row below the snake, `x` from its middle.

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
+#include "engine/core/log.h"
 #include "engine/core/type_name.h"
 
 void ThrowMissingEntry(const std::type_info& type, int id) {
-  throw std::out_of_range(fmt::format("The record has no {} with the id {}", TypeName(type), id));
+  throw MissingEntry(fmt::format("The record has no {} with the id {}", TypeName(type), id));
 }

@@ -66,7 +66,7 @@ TEST_F(EventsTest, AnInnerEventEndsFirstAndAnErrorStopsNobody) {
 
   Raise(kKey);
   EXPECT_EQ(m_heard, "012outer");
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in EventTrigger: std::runtime_error: broken")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("std::runtime_error: broken")));
 }
 
 TEST_F(EventsTest, DetachingRemovesOneRegistrationOfThatMethodAndTarget) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "state/activities/obj_score_bouns.h"
 #include "state/inventory/obj_bag.h"
 #include "state/league/obj_rank.h"
@@ -169,9 +170,11 @@ TEST_F(HudTest, TheClocksStopWithTheirMatch) {
   Launch(5);
   Play("Time/Play");
   Raise(EEventType::Logic_UIResult_Show);
-  const std::string atResult = TextAt("TimeClock/Count");
+  // Read from the clock itself, which the result fades out.
+  const auto clock = [] { return ActiveObjectAt("TimeClock/Count").Get<Text>().GetText(); };
+  const std::string atResult = clock();
   Wait(3);
-  EXPECT_EQ(TextAt("TimeClock/Count"), atResult);
+  EXPECT_EQ(clock(), atResult);
 
   Launch(5);
   Play("Team/Play");

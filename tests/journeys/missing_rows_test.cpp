@@ -1,85 +1,299 @@
-#include "data/item_tables.h"
-#include "data/mode_tables.h"
-#include "data/reward_tables.h"
-#include "data/shop_tables.h"
-#include "data/snake_tables.h"
+#include "data/all_tables.h"
 #include "journeys/match_end_test.h"
+#include "state/inventory/obj_bag.h"
 #include "support/table_cut.h"
 
-using testing::ElementsAre;
+using testing::Each;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
-/// A table that lacks a row costs the screens the part built from that row, and no more.
-class MissingRowsTest : public MatchEndTest {
+/// Writes the built table of `Record`, less the row of `id`, into `folder`, and gives the table's name.
+template <class Record>
+std::string_view WriteWithout(const std::filesystem::path& folder, int id) {
+  WriteTableWithout<Record>(folder, id);
+  return Record::kTable;
+}
+
+/// The records that miss a row: one that is copied into the record at its first launch is missed only by a new one,
+/// and one that only a record that has played holds is missed only by that.
+enum class Records { Both, New, Played };
+
+/// One row left out, and the screen that reads it as a player opens it.
+struct MissingRow {
+  std::string_view name;
+  std::string_view (*leaveOut)(const std::filesystem::path& folder, int id);
+  int id;
+  /// What every line names; by default "The table T has no row N".
+  std::string_view line;
+  /// The taps that open the screen.
+  List<std::string_view> opens;
+  List<std::string_view> shown;
+  /// The part that the row fills, and nothing else, is gone.
+  List<std::string_view> gone;
+  /// Whether a match follows, and the way home.
+  bool plays = false;
+  /// Whether a new record tells of it: the arena walks the floors that there are, and only a record that has played
+  /// holds a floor in its closet.
+  bool toldWhenNew = true;
+  Records records = Records::Both;
+};
+
+void PrintTo(const MissingRow& row, std::ostream* out) { *out << row.name; }
+
+/// A table that lacks a row costs the screens the part built from that row and no more: it logs one line, or at most
+/// two, naming the table and the row, hands out nothing, and the hub, the picker and a match go on.
+class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<std::tuple<MissingRow, bool>> {
  protected:
-  /// The next launch reads the built table of `Record` less the row of `id`.
-  template <class Record>
-  void LeaveOut(int id) {
-    WriteTableWithout<Record>(m_tables.Path(), id);
-    m_options.app.tablesFolder = m_tables.Path();
+  /// Every count of the bag but the hearts, which come back with time, to see that nothing was handed out.
+  static std::map<int, double> Bag() {
+    std::map<int, double> counts;
+    for (const auto& item : PlayerBag().items) {
+      if (item->itemID != GameConsts::HeartID) counts[item->itemID] = item->count;
+    }
+    return counts;
   }
 
-  /// Launches into the hub without that row. The hub must come up, with one error that names the row.
-  template <class Record>
-  void LaunchWithout(int id) {
-    LeaveOut<Record>(id);
-    Launch(12);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("The table {} has no row {}", Record::kTable, id))));
+  /// A level-12 record that has shown its coin packs, the shop and the room, and played one match.
+  void PlayWithEveryRow() {
+    Launch(kEveryModeOpen);
+    Tap("RoomEntry/Room");
+    Tap("RoomLayer/Tabs/CoinsTab");
+    Tap("RoomLayer/Close");
+    Tap("ShopEntry/Shop");
+    Tap("ShopPopUp/Close");
+    Play("Endless");
+    CrashIntoResult();
+    Tap("Actions/Home");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+
+  void PlayAndComeHome() {
+    Play("Endless");
+    CrashIntoResult();
+    Tap("Actions/Home");
     EXPECT_TRUE(IsShown("Pages/Home/Play"));
   }
 
   TemporaryFolder m_tables;
 };
 
-TEST_F(MissingRowsTest, AShopPackWithoutItsRowIsLeftOutAndTheGamePlaysOn) {
-  LaunchWithout<IAP_DATA>(70201);
-  Tap("ShopEntry/Shop");
-  EXPECT_FALSE(IsShown("NoAds"));
-  EXPECT_TRUE(IsShown("LuckyBag/Free"));
-  Game().ScrollTo("Pack70105/Buy");
-  EXPECT_TRUE(IsShown("Pack70105/Buy"));
-  Tap("ShopPopUp/Close");
-
-  Tap("Home/Play");
-  Tap("Endless/Play");
-  WaitForStart();
-  CrashIntoResult();
-  Tap("Actions/Home");
+TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
+  const auto& [row, played] = GetParam();
+  // An empty folder of tables reads as the built one, until the cut table is written.
+  m_options.app.tablesFolder = m_tables.Path();
+  if (played) PlayWithEveryRow();
+  const std::string_view table = row.leaveOut(m_tables.Path(), row.id);
+  const std::string named =
+      row.line.empty() ? fmt::format("The table {} has no row {}", table, row.id) : std::string(row.line);
+  const auto namesTheRow = testing::AllOf(Each(HasSubstr(named)), SizeIs(testing::Le(2)));
+  if (played) {
+    Relaunch();
+  } else {
+    Launch(kEveryModeOpen);
+  }
   EXPECT_TRUE(IsShown("Pages/Home/Play"));
+
+  const std::map<int, double> before = Bag();
+  for (const std::string_view tap : row.opens) Tap(tap);
+  for (const std::string_view path : row.shown) EXPECT_TRUE(IsShown(path)) << path;
+  for (const std::string_view path : row.gone) EXPECT_FALSE(IsShown(path)) << path;
+  EXPECT_EQ(Bag(), before);
+
+  const List<std::string> errors = TakeErrors();
+  if (!played && !row.toldWhenNew) {
+    EXPECT_THAT(errors, testing::IsEmpty());
+  } else {
+    EXPECT_THAT(errors, testing::AllOf(namesTheRow, SizeIs(testing::Ge(1))));
+  }
+
+  // From a fresh launch, whose lines are told again.
+  if (row.plays) {
+    Relaunch();
+    PlayAndComeHome();
+    EXPECT_THAT(TakeErrors(), namesTheRow);
+  }
 }
 
-TEST_F(MissingRowsTest, ADayWithoutItsRowShowsNoGift) {
-  LaunchWithout<SIGNIN_DATA>(GameConsts::Sginin_FirstID + 2);
-  Tap("SignInEntry/SignIn");
-  EXPECT_TRUE(IsShown("Day3/Day"));
-  EXPECT_EQ(TextAt("Day4/Count"), std::to_string(DICT_SIGNIN::Para()[GameConsts::Sginin_FirstID + 3].REWARD_ITEMS[1]));
-  EXPECT_TRUE(IsShown("Claim"));
+const MissingRow kMissingRows[] = {
+    {.name = "ANoAdsPack",
+     .leaveOut = WriteWithout<IAP_DATA>,
+     .id = 70201,
+     .opens = {"ShopEntry/Shop"},
+     .shown = {"LuckyBag/Free", "Offer7030101/Buy"},
+     .gone = {"NoAds"},
+     .plays = true},
+    {.name = "ACoinPack",
+     .leaveOut = WriteWithout<IAP_DATA>,
+     .id = 7020101,
+     .opens = {"RoomEntry/Room", "RoomLayer/Tabs/CoinsTab"},
+     .shown = {"Pack7020102/Buy"},
+     .gone = {"Pack7020101"},
+     .records = Records::Played},
+    {.name = "ASignInDay",
+     .leaveOut = WriteWithout<SIGNIN_DATA>,
+     .id = GameConsts::Sginin_FirstID + 2,
+     .opens = {"SignInEntry/SignIn"},
+     .shown = {"Day3/Day", "Day4/Count", "Claim"}},
+    {.name = "AMode",
+     .leaveOut = WriteWithout<LEVEL_TYPE_DATA>,
+     .id = GameConsts::GameModeSpeedID,
+     .opens = {"Home/Play"},
+     .shown = {"Cards/Time/Play"},
+     .gone = {"Cards/Speed"}},
+    {.name = "TheTeamMode",
+     .leaveOut = WriteWithout<LEVEL_TYPE_DATA>,
+     .id = 3020103,
+     .opens = {"Home/Play"},
+     .shown = {"Cards/Time/Play"},
+     .gone = {"Cards/Team"},
+     .plays = true},
+    {.name = "AChallengeSkin",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = 4020611,
+     .opens = {"ChallengeEntry/Challenge"},
+     .shown = {"Level2/Contents", "Level6/Contents/Skin"},
+     .gone = {"Level3/Contents"}},
+    {.name = "AFloor",
+     .leaveOut = WriteWithout<LEVELBG_DATA>,
+     .id = 3,
+     .opens = {"ClosetEntry/Closet", "Tabs/Floors"},
+     .shown = {"Floor2"},
+     .gone = {"Floor3"},
+     .plays = true,
+     .toldWhenNew = false},
+    {.name = "APartOfARivalsSkin",
+     .leaveOut = WriteWithout<SNAKEBODY_DATA>,
+     .id = 4040070,
+     .opens = {"ClosetEntry/Closet"},
+     .shown = {"Tabs/Upgrades"},
+     .plays = true},
+    {.name = "TheOnlineBoxOnItsWay",
+     .leaveOut = WriteWithout<ONLINEREWARD_DATA>,
+     .id = 8070101,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"ChestEntry/Chest"},
+     .records = Records::Played},
+    {.name = "TheLevelOfThePlayer",
+     .leaveOut = WriteWithout<PLAYER_LEVEL_DATA>,
+     .id = 12,
+     .opens = {"Home/Play"},
+     .shown = {"Cards/Endless/Play", "Cards/Time/Play"}},
+    {.name = "TheItemOfAShopOffer",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = 2020101,
+     .opens = {"ShopEntry/Shop"},
+     .shown = {"Offer7030102/Buy", "Offer7030106/Video"},
+     .gone = {"Offer7030101"}},
+    {.name = "TheNewcomerPack",
+     .leaveOut = WriteWithout<IAP_DATA>,
+     .id = 7060101,
+     // A new record finds the pack by its DESCRIPTION, and one that has played by its id.
+     .line = "The table IAP has no row",
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"NewcomerEntry/Newcomer"}},
+    {.name = "TheMagnet",
+     .leaveOut = WriteWithout<ITEMS_BOOST_DATA>,
+     .id = 4070300,
+     .opens = {"ClosetEntry/Closet", "Tabs/Upgrades"},
+     .gone = {"Boost4070300"},
+     .plays = true},
+    {.name = "ASlotSymbol",
+     .leaveOut = WriteWithout<SLOTS_ITEMS_DATA>,
+     .id = 8052003,
+     .opens = {"SlotsEntry/Slots"},
+     .shown = {"Machine/FreeSpin"}},
+    {.name = "TheCoin",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::Coin,
+     .opens = {"ShopEntry/Shop"},
+     .shown = {"LuckyBag/Free"},
+     .gone = {"NoAds"}},
+    {.name = "TheExperienceAtLevel12",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::Exp,
+     .opens = {"RoomEntry/Room", "Bottom/Menu", "OpenBag"},
+     .shown = {"Bag/Frame/Body/Items"},
+     .plays = true},
+    {.name = "ABoostOfManyPacks",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = 2020107,
+     .opens = {"ShopEntry/Shop"},
+     .shown = {"Offer7030101/Buy"},
+     .gone = {"LuckyBag", "NoAds"}},
+    {.name = "ABoostOfTheLuckyBag",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = 2020102,
+     .opens = {"RoomEntry/Room", "Bottom/Menu", "OpenBag"},
+     .shown = {"Bag/Frame/Body/Items"}},
+    {.name = "AnItemOfTheGifts",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = 2010103,
+     .opens = {"SignInEntry/SignIn"},
+     .shown = {"Day3/Day"}},
+    {.name = "TheFirstAvatar",
+     .leaveOut = WriteWithout<PLAYER_PHOTO_DATA>,
+     .id = 1,
+     // A new record has chosen none, and one that has played the first.
+     .line = "The table PLAYER_PHOTO has no row",
+     .opens = {"Home/Play"},
+     .shown = {"Cards/Endless/Play", "Cards/Time/Play"},
+     .plays = true},
+    {.name = "AShopOffer",
+     .leaveOut = WriteWithout<SHOP_ITEMS_DATA>,
+     .id = 7030102,
+     .opens = {"ShopEntry/Shop"},
+     .shown = {"Offer7030101/Buy", "Offer7030103/Buy", "Offer7030105/Buy", "Offer7030106/Video"},
+     .gone = {"Offer7030102", "Offer7030103/Video"}},
+    {.name = "TheFreeWheel",
+     .leaveOut = WriteWithout<PRIZEWHEEL_DATA>,
+     .id = 8051001,
+     .line = "The table PRIZEWHEEL has no row whose BUY_TYPE is 1",
+     .opens = {"SpinEntry/Spin"},
+     .shown = {"VideoWheel/Spin"},
+     .gone = {"FreeWheel/Spin"},
+     .records = Records::New},
+    {.name = "TheLeague",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockRanking,
+     .shown = {"AwardsEntry/Awards"},
+     .gone = {"LeagueEntry"}},
+    {.name = "TheSilverPass",
+     .leaveOut = WriteWithout<IAP_DATA>,
+     .id = GameConsts::SilverPassportID,
+     .opens = {"RaceEntry/Race", "Actions/Pass"},
+     .shown = {"Gold/Buy"},
+     .gone = {"Silver"}},
+    {.name = "ABoost",
+     .leaveOut = WriteWithout<ITEMS_BOOST_DATA>,
+     .id = 4070100,
+     .opens = {"ClosetEntry/Closet", "Tabs/Upgrades"},
+     .shown = {"Boost4070200/Buy"},
+     .gone = {"Boost4070100"},
+     .plays = true},
+    {.name = "AnUpgradeLevel",
+     .leaveOut = WriteWithout<ITEMS_BOOST_LEVEL_DATA>,
+     .id = 4080102,
+     .opens = {"ClosetEntry/Closet", "Tabs/Upgrades"},
+     .shown = {"Boost4070200/Buy"},
+     .gone = {"Boost4070100"}},
+};
+
+/// Each row on a new record, and on one that has played with it before it went, where those miss it.
+std::vector<std::tuple<MissingRow, bool>> OnEachRecord() {
+  std::vector<std::tuple<MissingRow, bool>> cases;
+  for (const MissingRow& row : kMissingRows) {
+    if (row.records != Records::Played) cases.emplace_back(row, false);
+    if (row.records != Records::New) cases.emplace_back(row, true);
+  }
+  return cases;
 }
 
-TEST_F(MissingRowsTest, AModeWithoutItsRowHasNoCard) {
-  LaunchWithout<LEVEL_TYPE_DATA>(GameConsts::GameModeSpeedID);
-  Tap("Home/Play");
-  EXPECT_FALSE(IsShown("Cards/Speed"));
-  EXPECT_TRUE(IsShown("Cards/Time/Play"));
-  Tap("Endless/Play");
-  WaitForStart();
-}
-
-TEST_F(MissingRowsTest, AChallengeWhoseSkinHasNoRowShowsNoContents) {
-  LaunchWithout<SNAKE_DATA>(4020611);
-  Tap("ChallengeEntry/Challenge");
-  EXPECT_FALSE(IsShown("Level3/Contents"));
-  EXPECT_TRUE(IsShown("Level2/Contents") && IsShown("Level6/Contents/Skin"));
-}
-
-TEST_F(MissingRowsTest, TheArenaHasAFloorForEachRowThatThereIs) {
-  LeaveOut<LEVELBG_DATA>(3);
-  Launch(12);
-  Tap("Home/Play");
-  Tap("Endless/Play");
-  WaitForStart();
-}
+INSTANTIATE_TEST_SUITE_P(EachBuilder, MissingRowsTest, testing::ValuesIn(OnEachRecord()),
+                         [](const testing::TestParamInfo<std::tuple<MissingRow, bool>>& row) {
+                           return fmt::format("{}{}", std::get<0>(row.param).name,
+                                              std::get<1>(row.param) ? "OfARecordThatHasPlayed" : "");
+                         });
 
 }  // namespace

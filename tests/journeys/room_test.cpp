@@ -85,10 +85,13 @@ TEST_F(RoomTest, ADecorationBoughtWithStarsIsPaidOnceAndStaysInPlaceAfterARelaun
   Button& price = ActiveObjectAt("Rug/Choices/Controls/Buy").Get<Button>();
   const Vec2 pixel = TapPixelOf("Rug/Choices/Controls/Buy");
   Game().Tap("Rug/Choices/Controls/Buy");
+  EXPECT_TRUE(IsShown("Rug/Work"));
   Game().TapAt(pixel);
   price.onClick.Emit();
   WaitUntil([] { return Decoration(kRug).IsBought(); });
   Wait(2.5);
+  EXPECT_FALSE(IsShown("Rug/Work"));
+  EXPECT_TRUE(ActiveObjectAt("Rug/Choices").IsActive()) << "its price and its styles can show again";
   EXPECT_EQ(purchases, 1);
   EXPECT_EQ(Stars(), 4);
   EXPECT_TRUE(ShowsNewRug());

@@ -3,6 +3,7 @@
 #include "engine/app/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/shown_ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -16,6 +17,10 @@ struct Rule {
     Apart,
     /// From the top of `a` to the bottom of `b` covers at least `amount` of the height of `within`.
     Spans,
+    /// `a` is at least `amount` of the width of `within`.
+    Widens,
+    /// `a` lies over none of the texts shown under `b`.
+    ClearOfTexts,
   };
 
   Kind kind;
@@ -36,11 +41,26 @@ struct ScreenCase {
 
 Bounds BoundsOf(std::string_view path) { return ActiveObjectAt(path).Rect().WorldBounds(); }
 
+bool IsUnder(const SceneObject* object, const SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+bool ClearOfTextsUnder(const Bounds& bounds, const SceneObject& ancestor) {
+  return std::ranges::none_of(ListShownWidgets(), [&](const ShownWidget& widget) {
+    return widget.text && IsUnder(widget.object, ancestor) && widget.bounds.Overlaps(bounds);
+  });
+}
+
 std::string Describe(const Rule& rule) {
   switch (rule.kind) {
     case Rule::OnScreen: return fmt::format("{} lies within the screen", rule.a);
     case Rule::Apart: return fmt::format("{} keeps {} units from {}", rule.a, rule.amount, rule.b);
     case Rule::Spans: return fmt::format("{} to {} spans {} of {}", rule.a, rule.b, rule.amount, rule.within);
+    case Rule::Widens: return fmt::format("{} is {} of the width of {}", rule.a, rule.amount, rule.within);
+    case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
   }
   return "";
 }
@@ -56,6 +76,8 @@ bool Holds(const Rule& rule) {
       return std::max(gaps.x, gaps.y) >= rule.amount;
     }
     case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
+    case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
+    case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
   }
   return false;
 }
@@ -115,12 +137,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"RaceEntry/Race"},
                    {{Rule::Spans, "ZooRace/Body/Board", "ZooRace/Body/Board", kMostOfThePage, "ZooRace/Body"},
                     {Rule::Apart, "Track/Stop1", "Board/Banner"}}},
-        ScreenCase{
-            "RaceResult",
-            {"Home/Play", "Race/Play"},
-            // The coin counter's icon stands out past its pill, and must not seem to swallow the next pill.
-            {{Rule::Apart, "Result/RaceCoins", "Result/Coins/Icon", kCounterGap}, {Rule::OnScreen, "Result/RaceCoins"}},
-            "Popups/Result"}),
+        // Of the bar's three cells the open tab takes two and the closed one the third.
+        ScreenCase{"RoomTabs", {"RoomEntry/Room"}, {{Rule::Widens, "CoinsTab/Closed/Tab", "", 0.3F, "RoomLayer/Tabs"}}},
+        ScreenCase{"TeamMatching",
+                   {"Home/Play", "Team/Play"},
+                   {{Rule::Spans, "Teams/Green", "Teams/Green", 0.65F, "Popups/Matching"},
+                    {Rule::Apart, "Teams/Green", "Matching/Stage/Header"},
+                    {Rule::Apart, "Teams/Green", "Matching/Stage/Clock"},
+                    {Rule::OnScreen, "Teams/Yellow"}}},
+        ScreenCase{"RaceResult",
+                   {"Home/Play", "Race/Play"},
+                   // The coin counter's icon stands out past its pill, and must not seem to swallow the next pill.
+                   // Nor may the match's boards read through the dimmer under the counters.
+                   {{Rule::Apart, "Result/RaceCoins", "Result/Coins/Icon", kCounterGap},
+                    {Rule::OnScreen, "Result/RaceCoins"},
+                    {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
+                    {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
+                   "Popups/Result"},
+        ScreenCase{"ReviveOffer",
+                   {"Home/Play", "Endless/Play"},
+                   {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},
+                   "Popups/Revive"}),
     [](const auto& screen) { return screen.param.name; });
 
 }  // namespace

@@ -17,6 +17,12 @@ class LotteryTest : public StateTest {
                                .REWARD_REPLACE = {kStar, 2}}});
   }
   static ObjLuckyBase& Wheels() { return *Record().luckySpin; }
+  /// The reels show only the symbols that have rows.
+  void UseSymbols(const List<int>& ids) {
+    List<SLOTS_ITEMS_DATA> symbols(ids.Count());
+    for (int i = 0; i < ids.Count(); ++i) symbols[i].ID = ids[i];
+    UseRows(symbols);
+  }
   static ObjSlot& Slots() { return *Record().slot; }
   static size_t KindsIn(const List<int>& symbols) { return std::set(symbols.begin(), symbols.end()).size(); }
 };
@@ -59,6 +65,7 @@ TEST_F(LotteryTest, TheWheelDrawsByWeight) {
 
 TEST_F(LotteryTest, TheReelsAlwaysShowWhatWasDrawn) {
   // A row's id is the number of different symbols that it shows.
+  UseSymbols({5, 6, 7, 8});
   UseRows<SLOTS_REWARD_DATA>({{.ID = 1, .PRIZE_COMBINATION = {5, 5, 5}, .CHANCE = 0.1F},
                               {.ID = 2, .PRIZE_COMBINATION = {2}, .CHANCE = 0.3F},
                               {.ID = 3, .PRIZE_COMBINATION = {0}, .CHANCE = 0.6F}});
@@ -79,6 +86,7 @@ TEST_F(LotteryTest, ADrawPastEveryRowShowsThreeDifferentSymbols) {
   // Each chance is cut to 0 thousandths, but their sum is not.
   List<SLOTS_REWARD_DATA> rows;
   for (int id = 1; id <= 20; ++id) rows.push_back({.ID = id, .PRIZE_COMBINATION = {5, 5, 5}, .CHANCE = 0.0009F});
+  UseSymbols({5, 6, 7, 8});
   UseRows(rows);
   Launch();
 

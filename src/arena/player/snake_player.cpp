@@ -92,14 +92,16 @@ void SnakePlayer::UpdateScorePopup() {
 void SnakePlayer::InitSkin() {
   List<int> starters;
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
-    if (skin.UNLOCK_TYPE == static_cast<int>(SnakeUnlockType::Init)) starters.push_back(skin.ID);
+    if (skin.UNLOCK_TYPE == static_cast<int>(SnakeUnlockType::Init) && IsWholeSkin(skin.ID))
+      starters.push_back(skin.ID);
   }
   m_originSkinID = m_initSkinID = Random::Pick(starters);
 }
 
 void SnakePlayer::SetSnakePlayerSkin() {
   const int inUse = PlayerSkins().CurrentUseItem();
-  m_originSkinID = inUse != 0 ? inUse : m_initSkinID;
+  // A skin whose rows are gone is not worn; the closet tells of it.
+  m_originSkinID = inUse != 0 && IsWholeSkin(inUse) ? inUse : m_initSkinID;
   const bool wearsTeamSkin = IsMode(GameMode::Team) && SnakeManager::Instance()->m_isGaming;
   if (!wearsTeamSkin) m_skinID = m_originSkinID;
 }

@@ -67,7 +67,14 @@ SnakeAI& RivalSpawner::Spawn(std::optional<TeamRankType> team, int startScore, b
   auto& snake = m_snakeAI.Instantiate(*m_snakeAITemp).Get<SnakeAI>();
   if (team) JoinTeam(snake, *team);
   snake.SetFoodScore(startScore);
-  snake.Init(m_snakeIDTemp++, InitSnakeAIPos(inSafeZone));
+  try {
+    snake.Init(m_snakeIDTemp++, InitSnakeAIPos(inSafeZone));
+  } catch (const std::exception&) {
+    // A rival that its rows could not make must not run half made.
+    snake.Object().SetActive(false);
+    snake.Object().Destroy();
+    throw;
+  }
   m_snakeAIList.emplace_back(snake);
   return snake;
 }

@@ -64,7 +64,7 @@ void SnakeAI::ChooseSkin() {
   if (SnakeManager::Instance()->m_currentGameMode == GameMode::Team || aiData->SNAKE_SKIN != kRandomSkin) return;
   List<int> candidates;
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
-    if (GameConsts::SnakeAISkinLst.Contains(skin.UNLOCK_TYPE)) candidates.push_back(skin.ID);
+    if (GameConsts::SnakeAISkinLst.Contains(skin.UNLOCK_TYPE) && IsWholeSkin(skin.ID)) candidates.push_back(skin.ID);
   }
   if (candidates.empty()) TL::Debugger::LogWarning("皮肤库里没有供AI蛇随机的皮肤,设置为绿蛇");
   m_skinID = candidates.empty() ? GameConsts::GreenSnakeSkinID : Random::Pick(candidates);

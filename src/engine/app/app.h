@@ -35,37 +35,43 @@ struct AppOptions {
 };
 
 /// One run of the game, from launch to quit, and the owner of all its process-wide state: `App::Get<T>()`. The
-/// `MainLoop` that makes it runs its frames. One exists at a time.
-class App : public AppStates {
+/// `MainLoop` that makes it runs its frames, and alone holds it: the rest of the game reaches it through the statics.
+/// One exists at a time.
+class App final : public AppStates {
  public:
   App(const AppDevices& devices, AppOptions options);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  static const AppDevices& Devices() { return s_current->m_devices; }
-  static const AppOptions& Options() { return s_current->m_options; }
+  static const AppDevices& Devices() { return Current().m_devices; }
+  static const AppOptions& Options() { return Current().m_options; }
 
-  static bool IsPaused() { return s_current->m_paused; }
-  static bool IsQuitting() { return s_current->m_quitting; }
-  static int TargetFrameRate() { return s_current->m_targetFrameRate; }
-  static void SetTargetFrameRate(int rate) { s_current->m_targetFrameRate = rate; }
+  static bool IsPaused() { return Current().m_paused; }
+  static bool IsQuitting() { return Current().m_quitting; }
+  static int TargetFrameRate() { return Current().m_targetFrameRate; }
+  static void SetTargetFrameRate(int rate) { Current().m_targetFrameRate = rate; }
 
   /// Freezes the game under a modal layer: its clocks, triggers, sound and input stand still until the matching
   /// `Resume`. Only components marked with `Component::RunWhileSuspended` are updated. Calls nest.
   static void Suspend();
   static void Resume();
-  static bool IsSuspended() { return s_current->m_suspensions > 0; }
+  static bool IsSuspended() { return Current().m_suspensions > 0; }
+
+  // What its owner tells it.
+  void SetPaused(bool paused) { m_paused = paused; }
+  /// For good: nothing more of the game runs.
+  void SetQuitting() { m_quitting = true; }
+  /// Lets go of the keys, the pointers and the focus as the game is suspended. The loop sets it, since input comes
+  /// after the app.
+  void SetInputRelease(Action letGoOfInput) { m_letGoOfInput = std::move(letGoOfInput); }
 
  private:
-  friend class MainLoop;
-
-  static inline App* s_current = nullptr;
+  /// The app's states are the app.
+  static App& Current() { return static_cast<App&>(*s_current); }
 
   AppDevices m_devices;
   AppOptions m_options;
-  /// Lets go of the keys, the pointers and the focus as the game is suspended. The loop sets it, since input comes
-  /// after the app.
   Action m_letGoOfInput;
   int m_targetFrameRate = 60;
   int m_suspensions = 0;

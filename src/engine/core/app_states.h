@@ -11,7 +11,7 @@ class Clock;
 
 /// The process-wide states of the app that is running, one of each type, with the clock and the seed that all its times
 /// and random numbers come from. `App` is made of this and owns them; the vocabulary below the app (the log, random
-/// numbers, dates) reaches its own through here. One exists at a time.
+/// numbers, dates) reaches its own through here. One exists at a time, and it is an `App`, which alone can make one.
 class AppStates {
  public:
   AppStates(const AppStates&) = delete;
@@ -50,14 +50,15 @@ class AppStates {
     return installed;
   }
 
- protected:
+ private:
+  friend class App;
+
   /// The clock outlives the states.
   AppStates(const Clock& clock, int64_t seed);
   ~AppStates();
-  /// Newest first. What is made of this calls it while its own members still stand, since states reach them.
+  /// Newest first. The app calls it while its own members still stand, since states reach them.
   void DestroyStates();
 
- private:
   struct State {
     size_t typeIndex;
     std::shared_ptr<void> object;

@@ -4,6 +4,10 @@
 #include "engine/core/type_name.h"
 
 void Log::Exception(const std::exception& error, std::string_view where) {
+  if (dynamic_cast<const MissingEntry*>(&error) && AppStates::Exists() &&
+      !AppStates::Get<Log>().m_toldMissing.emplace(error.what()).second) {
+    return;
+  }
   Write({LogKind::Exception, Describe(error), std::string(where)});
 }
 

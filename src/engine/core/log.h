@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <functional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,13 @@ struct LogLine {
   std::string text;
   /// Where the line comes from, as far as that is known; the stand-in for a stack trace.
   std::string trace;
+};
+
+/// A lookup that found nothing where the data promised something, such as a table's row or a record's entry. Every
+/// part that wants it fails, but the log tells of it once: what it says names the table and the id.
+class MissingEntry : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
 };
 
 /// The engine's log. It prints nothing itself: the programs, the log file and the tests hook into it.
@@ -34,6 +43,7 @@ class Log {
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write({LogKind::Error, fmt::format(format, std::forward<Args>(args)...)});
   }
+  /// A `MissingEntry` whose text has been told before is not told again.
   static void Exception(const std::exception& error, std::string_view where = {});
   static void Write(const LogLine& line);
 
@@ -42,6 +52,7 @@ class Log {
 
  private:
   std::vector<Hook> m_hooks;
+  std::set<std::string, std::less<>> m_toldMissing;
 };
 
 /// An exception's type and message.

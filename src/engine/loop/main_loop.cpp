@@ -24,14 +24,14 @@ void ReleaseInput() {
 }  // namespace
 
 MainLoop::MainLoop(const AppDevices& devices, AppOptions options) : m_app(devices, std::move(options)) {
-  m_app.m_letGoOfInput = [] {
+  m_app.SetInputRelease([] {
     ReleaseInput();
     EventSystem::SetFocus(nullptr);
-  };
+  });
 }
 
 MainLoop::~MainLoop() {
-  m_app.m_quitting = true;
+  m_app.SetQuitting();
   App::Get<Scenes>().DestroyAll();
 }
 
@@ -41,9 +41,9 @@ void MainLoop::Launch(const std::string& firstScene, const Action& beforeFirstSc
 }
 
 void MainLoop::Step(double realSeconds) {
-  if (m_app.m_quitting) return;
-  m_app.m_devices.clock->OnFrame(realSeconds);
-  if (m_app.m_paused) return;
+  if (App::IsQuitting()) return;
+  App::Devices().clock->OnFrame(realSeconds);
+  if (App::IsPaused()) return;
 
   auto& time = App::Get<Time>();
   auto& scenes = App::Get<Scenes>();
@@ -77,21 +77,21 @@ void MainLoop::Draw() {
 }
 
 void MainLoop::SetPaused(bool paused) {
-  if (m_app.m_quitting || paused == m_app.m_paused) return;
-  m_app.m_paused = paused;
+  if (App::IsQuitting() || paused == App::IsPaused()) return;
+  m_app.SetPaused(paused);
   if (paused) ReleaseInput();
   App::Get<ComponentScheduler>().Notify([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
 void MainLoop::SetFocused(bool focused) {
-  if (m_app.m_quitting) return;
+  if (App::IsQuitting()) return;
   if (!focused) ReleaseInput();
   App::Get<ComponentScheduler>().Notify([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
 void MainLoop::Quit() {
-  if (m_app.m_quitting) return;
+  if (App::IsQuitting()) return;
   // The flag is set last, so that whoever saves on this notice still finds every manager.
   App::Get<ComponentScheduler>().Notify([](Component& component) { component.OnApplicationQuit(); });
-  m_app.m_quitting = true;
+  m_app.SetQuitting();
 }

@@ -31,9 +31,10 @@ class MoveFollower {
   int m_queuedAt = -1;
 };
 
-/// What a later layer files on an object to find its parts at once, as the UI does with its canvas parts.
-struct ObjectCache {
-  virtual ~ObjectCache() = default;
+/// The UI's parts of an object, which it files here to find them at once. The UI defines both.
+struct CanvasParts;
+struct CanvasPartsDeleter {
+  void operator()(CanvasParts* parts) const;
 };
 
 /// A set of layers, one bit each.
@@ -245,7 +246,7 @@ class SceneObject final : public Tracked {
   Renderer* GetRenderer() const { return m_renderer; }
   void SetRenderer(Renderer* renderer) { m_renderer = renderer; }
   void SetLiveCollider(MoveFollower* collider);
-  std::unique_ptr<ObjectCache>& CanvasPartsSlot() { return m_canvasParts; }
+  std::unique_ptr<CanvasParts, CanvasPartsDeleter>& CanvasPartsSlot() { return m_canvasParts; }
 
  private:
   friend class Scenes;
@@ -323,7 +324,7 @@ class SceneObject final : public Tracked {
   Bounds m_childBounds;
   std::vector<std::unique_ptr<Component>> m_components;
   std::unique_ptr<RectTransform> m_rect;
-  std::unique_ptr<ObjectCache> m_canvasParts;
+  std::unique_ptr<CanvasParts, CanvasPartsDeleter> m_canvasParts;
   std::string_view m_tag;
   std::string m_name;
 };

@@ -7,10 +7,12 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 
+void CanvasPartsDeleter::operator()(CanvasParts* parts) const { delete parts; }
+
 const CanvasParts& CanvasParts::Gather(SceneObject& object) {
-  std::unique_ptr<ObjectCache>& slot = object.CanvasPartsSlot();
-  if (!slot) slot = std::make_unique<CanvasParts>();
-  auto& parts = static_cast<CanvasParts&>(*slot);
+  auto& slot = object.CanvasPartsSlot();
+  if (!slot) slot.reset(new CanvasParts());
+  CanvasParts& parts = *slot;
 
   parts.canvas = object.Find<Canvas>();
   parts.group = object.Find<CanvasGroup>();

@@ -12,11 +12,10 @@ class Graphic;
 class LayoutController;
 
 /// An object's UI components, sorted by kind once so that the walks of each frame need not search for them.
-struct CanvasParts final : ObjectCache {
+struct CanvasParts final {
   /// Components are only ever added, so their count tells whether the parts are up to date.
   static const CanvasParts& Of(SceneObject& object) {
-    // Only the canvas parts are filed in this slot.
-    const auto* parts = static_cast<const CanvasParts*>(object.CanvasPartsSlot().get());
+    const CanvasParts* parts = object.CanvasPartsSlot().get();
     return parts && parts->componentCount == object.Components().size() ? *parts : Gather(object);
   }
 

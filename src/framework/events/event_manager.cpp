@@ -52,11 +52,7 @@ void EventManager::Deliver(const IEvent& event, Listeners& listeners) {
   for (size_t i = first; i < m_snapshots.size(); ++i) {
     const EventManagerData& entry = *m_snapshots[i];
     if (entry.HasEnded()) continue;
-    try {
-      entry.m_handle(event);
-    } catch (const std::exception& error) {
-      TL::Debugger::LogError("Exception in EventTrigger: {}", Describe(error));
-    }
+    RunContained("an event's listener", [&] { entry.m_handle(event); });
   }
   m_snapshots.resize(first);
   std::erase_if(listeners, [](const auto& entry) { return entry->HasEnded(); });

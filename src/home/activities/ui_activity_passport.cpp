@@ -16,7 +16,11 @@ namespace {
 
 using Offer = UIActivityPassport::Offer;
 
+/// An offer whose row was missing when the panel was built is not there.
+bool IsBuilt(const Offer& offer) { return static_cast<bool>(offer.buy); }
+
 void ShowContents(const Offer& offer, int packId) {
+  if (!IsBuilt(offer)) return;
   const List<List<int>> goods = RewardsManager::Pairs(DICT_IAP::Para()[packId].REWARD_ITEMS);
   for (int i = 0; i < offer.slots.Count(); ++i) {
     const UIActivityPassport::Slot& slot = offer.slots[i];
@@ -33,6 +37,7 @@ void ShowContents(const Offer& offer, int packId) {
 }
 
 void ShowOwned(const Offer& offer, bool owned) {
+  if (!IsBuilt(offer)) return;
   offer.owned->SetActive(owned);
   SetShown(offer.buy, !owned);
   for (const UIActivityPassport::Slot& slot : offer.slots) slot.tick->SetActive(owned);
@@ -53,8 +58,8 @@ void UIActivityPassport::Start() {
     if (IsShow()) Hide();
   });
   OnTap(Close, this, [this] { Hide(); });
-  OnTap(gold.buy, this, [] { RequestPass(GameConsts::GoldenPassportID, "golden"); });
-  OnTap(silver.buy, this, [] { RequestPass(GameConsts::SilverPassportID, "silver"); });
+  if (IsBuilt(gold)) OnTap(gold.buy, this, [] { RequestPass(GameConsts::GoldenPassportID, "golden"); });
+  if (IsBuilt(silver)) OnTap(silver.buy, this, [] { RequestPass(GameConsts::SilverPassportID, "silver"); });
   AddPanelAnalyticsEvent("pass_show", "pass_close");
 }
 

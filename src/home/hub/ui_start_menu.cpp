@@ -1,5 +1,6 @@
 #include "home/hub/ui_start_menu.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/slider.h"
 #include "framework/game_consts.h"
 #include "home/hub/mode_launcher.h"
@@ -11,6 +12,7 @@
 #include "services/devices/vibrate_helper.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/widgets/ui_lock_button.h"
 
 namespace {
@@ -61,15 +63,16 @@ void UIStartMenu::WireEntries() {
 }
 
 void UIStartMenu::Refresh() {
-  m_skins->Refresh();
-  RefreshHeader();
+  // Each part reads rows of its own, and one without them must not keep the modes locked.
+  RunContained("refreshing the hub's skin", [this] { m_skins->Refresh(); });
+  RunContained("refreshing the hub's header", [this] { RefreshHeader(); });
   Raise(EEventType::Logic_UIAchievement_Refresh);
   m_locks->RefreshGameModeEntryUnlock();
   AchievementRedDot();
 }
 
 void UIStartMenu::RefreshHeader() {
-  m_avatarImg->SetSprite(PlayerAvatar());
+  RefreshPart(m_avatarImg->Object(), [this] { m_avatarImg->SetSprite(PlayerAvatar()); });
   m_levelText->SetText(PlayerLevelText());
   m_expSlider->SetValue(PlayerLevelProgress());
 }

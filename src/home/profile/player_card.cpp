@@ -8,7 +8,10 @@
 #include "ui/panel/row_sprites.h"
 
 const Sprite* PlayerAvatar() {
-  return SpriteOf(DICT_PLAYER_PHOTO::Para()[GameSaver::Record().information->m_currentAvatarIndex]);
+  const int avatar = GameSaver::Record().information->m_currentAvatarIndex;
+  // None was chosen when the record began, since the table had no first avatar.
+  if (avatar == 0) ThrowMissingRow(PLAYER_PHOTO_DATA::kTable, "INITIAL", "1");
+  return SpriteOf(DICT_PLAYER_PHOTO::Para()[avatar]);
 }
 
 std::string PlayerLevelText() { return fmt::format("lv.{}", GameSaver::Record().achievement->m_level); }

@@ -10,6 +10,7 @@
 #include "state/profile/obj_player_information.h"
 #include "state/progress/obj_achievement.h"
 #include "ui/effects/ui_flying_manager.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/widgets/input_field_utility.h"
 
 namespace {
@@ -41,7 +42,7 @@ void UIPlayerInformation::OnShowed(const IEvent& evt) {
 void UIPlayerInformation::Refresh() {
   const ObjAchievement& progress = *GameSaver::Record().achievement;
   m_inputField->SetText(Profile().m_nickName);
-  m_avatarImg->SetSprite(PlayerAvatar());
+  RefreshPart(m_avatarImg->Object(), [this] { m_avatarImg->SetSprite(PlayerAvatar()); });
   m_levelText->SetText(PlayerLevelText());
   m_bestScoreText->SetText(ToText(progress.Count(AchievementType::HighestScore)));
   m_killText->SetText(ToText(progress.Count(AchievementType::Kill)));

@@ -40,6 +40,7 @@ void Slot::Start() {
       m_isDecorating ? ShowUnLockBtn() : HideUnLockBtn();
     });
   }
+  SetUnlockPending(m_isUnlockPending);
   for (const Handle<Button>& button : {m_unlockedBtn, m_unlockableBtn, m_lockImg}) {
     OnTap(button, this, &Slot::UnLockBtnOnClick, kSoftTapSound);
   }
@@ -84,8 +85,14 @@ void Slot::UnLockBtnOnClick() {
   }
 }
 
+void Slot::SetUnlockPending(bool pending) {
+  m_isUnlockPending = pending;
+  SetShownIfSet(m_work, pending);
+  SetShownIfSet(m_choices, !pending);
+}
+
 void Slot::PayStars() {
-  m_isUnlockPending = true;
+  SetUnlockPending(true);
   const int stars = Decoration().UnlockNeedStar();
   for (int i = 0; i < stars; ++i) {
     StartTimer(this, static_cast<float>(i) * kStarInterval, [this] {
@@ -98,7 +105,7 @@ void Slot::PayStars() {
 }
 
 void Slot::CompletePurchase() {
-  m_isUnlockPending = false;
+  SetUnlockPending(false);
   Raise(EEventType::Logic_SetInoperableMask, false);
   Unlock();
   Raise(EEventType::Logic_RoomDecorationUnlock, m_decorationID, RoomId());

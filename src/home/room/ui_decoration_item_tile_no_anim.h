@@ -33,8 +33,9 @@ class UIDecorationItemTileNoAnim final : public Component {
   Vec2 m_enlargeScale{1};
   Vec2 m_enlargePos{0};
 
-  /// Whether its stars are on their way, and not paid yet.
-  bool IsUnlockPending() const { return m_isUnlockPending; }
+  /// Shown in place of the choices while its stars are on their way, and not paid yet.
+  Handle<SceneObject> m_work;
+  Handle<SceneObject> m_choices;
 
   void Start() override;
 
@@ -47,6 +48,7 @@ class UIDecorationItemTileNoAnim final : public Component {
   void RefreshUnlockButton();
   void UnLockBtnOnClick();
   void PayStars();
+  void SetUnlockPending(bool pending);
   void CompletePurchase();
   void Unlock();
 

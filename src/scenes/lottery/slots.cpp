@@ -1,5 +1,6 @@
 #include "data/lottery_tables.h"
 #include "engine/draw/sprites.h"
+#include "scenes/build_part.h"
 #include "scenes/lottery/fairground.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
@@ -108,7 +109,12 @@ void BuildOdds(GameUI& ui) {
   const OddsDialog odds(ui.popups, "SlotOdds", DICT_SLOTS_REWARD::Para().Count());
   odds.AddCaption("Of every spin");
   int line = 0;
-  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) odds.icons[line++]->SetSprite(ResultSprite(result));
+  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
+    const Handle<Image>& icon = odds.icons[line++];
+    const bool shown =
+        BuildPart(icon->Object(), "the odds of a slot result", [&] { icon->SetSprite(ResultSprite(result)); });
+    icon->Object().SetActive(shown);
+  }
   auto& panel = ui.AddPanel<UISlotInformation>(odds.dialog.root);
   panel.rewardLevelParent = odds.prizes;
   panel.rewardProbParent = odds.chances;

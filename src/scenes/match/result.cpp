@@ -66,4 +66,5 @@ void BuildResult(GameUI& ui) {
   BuildActions(result, dialog.actions);
   BuildUpgrades(result, dialog.root);
   BuildCounters(ui, result, dialog.root);
+  ui.HideHudWhileShown(dialog.root);
 }

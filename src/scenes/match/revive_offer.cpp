@@ -63,5 +63,6 @@ void BuildReviveOffer(GameUI& ui) {
   SceneObject& root = PanelRoot(ui.popups, "Revive");
   auto& offer = ui.AddPanel<UILastChance>(root);
   BuildPaidOffer(offer, root);
+  ui.HideHudWhileShown(*offer.m_common);
   BuildTeamOffer(offer, root);
 }

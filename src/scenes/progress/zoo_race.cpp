@@ -10,17 +10,43 @@ using namespace theme;
 
 namespace {
 
-/// The board takes the page's height: 868 units at 16:9, and this much more at 4:3.
+/// The board takes the page's height: 868 units at 16:9, and 360 more at 4:3.
 constexpr float kBoardWidth = 1848;
-constexpr float kBoardGrowth = 360;
 constexpr float kInset = 36;
 constexpr float kTrackWidth = 1560;
 constexpr float kChestHeight = 104;
 constexpr Vec2 kBubbleSize{820, 250};
 constexpr int kBubbleSlots = 2;
+/// At 4:3 the chests grow by this much, as wide as the two nearest chests allow, and the skins above them by less,
+/// as wide as the board allows the last. The track sits this much higher than at the bottom of the grown board, so
+/// that what stands on it keeps to the middle of the room between the header and the buttons.
+constexpr float kChestGrowth = 0.4F;
+constexpr float kSkinGrowth = 0.15F;
+constexpr float kTrackRise = 145;
+
+/// Grows a chest or a skin on the track with a taller screen, and lifts it with the chests so that each still stands
+/// on what is below it. The race places it along the track, and only its height from the track is kept here.
+class TallStop final : public LayoutController {
+ public:
+  explicit TallStop(float growth) : m_growth(growth) {}
+
+  void Awake() override { m_height = Object().Rect().AnchoredPosition().y; }
+
+  void ApplyLayout() override {
+    const float tallness = Tallness();
+    Object().Rect().SetAnchoredPosition(
+        {Object().Rect().AnchoredPosition().x, m_height * (1 + kChestGrowth * tallness)});
+    Object().SetLocalScale(1 + m_growth * tallness);
+  }
+
+ private:
+  float m_growth;
+  float m_height = 0;
+};
 
 void BuildChest(SceneObject& stop) {
   stop.Rect().Set(Centered({0, kChestHeight}, {170, 170}));
+  stop.Add<TallStop>(kChestGrowth);
   auto& cell = stop.Add<UIActivityZooRaceChestItem>();
   cell.m_uiItemRoot = stop;
   cell.button = stop.Add<Button>();
@@ -41,6 +67,7 @@ void BuildChest(SceneObject& stop) {
 
 void BuildSkinPrize(SceneObject& prize) {
   prize.Rect().Set(Centered({0, 264}, {270, 104}));
+  prize.Add<TallStop>(kSkinGrowth);
   Box(prize, "Bubble", "Kit/bubble");
   Picture(prize, "Tail", "Kit/bubble_tail", At(Anchor::kBottom, {0, -21}, {36, 27}));
   SkinPreview(prize, "Preview", Sized({244, 116}), true, 0.4F);
@@ -48,9 +75,9 @@ void BuildSkinPrize(SceneObject& prize) {
 
 void BuildTrack(UIActivityZooRace& race, SceneObject& board) {
   race.slider = Bar(board, "Track", Hue::Gold, At(Anchor::kBottom, {-30, 212}, {kTrackWidth, 48}));
-  // On a taller screen the board takes the height, and the track keeps to the middle of what the header and the
-  // buttons leave.
-  board.Add<TallShift>().Move(race.slider->Object(), {0, kBoardGrowth / 2});
+  // On a taller screen the board takes the height, and the track keeps what stands on it to the middle of what the
+  // header and the buttons leave.
+  board.Add<TallShift>().Move(race.slider->Object(), {0, kTrackRise});
   Picture(race.slider->Object(), "Start", "Icons/item_activity_coin", At(Anchor::kLeft, {-62, 0}, {92, 92}));
   race.xPosLimit = {-kTrackWidth / 2, kTrackWidth / 2};
   race.chestTemplate = {"Stop", BuildChest};

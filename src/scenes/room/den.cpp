@@ -124,11 +124,8 @@ void BuildControls(Slot& slot, SceneObject& parent, const Spot& spot, SceneObjec
   BuildOffer(slot, *slot.m_unLock);
 
   const int price = PlayerHouse().rooms.front()->Decoration(spot.decorationId).UnlockNeedStar();
-  SceneObject& work = BuildWork(place, starCounter, price);
-  Animate(place, [&](float) {
-    work.SetActive(slot.IsUnlockPending());
-    choices.SetActive(!slot.IsUnlockPending());
-  });
+  slot.m_work = BuildWork(place, starCounter, price);
+  slot.m_choices = choices;
 }
 
 /// The player's own snake, at home on the rug.
@@ -155,7 +152,7 @@ List<Handle<SceneObject>> BuildDen(SceneObject& page, SceneObject& starCounter) 
   den.Add<UIEmptyMaskEvent>();
   // As wide as the screen or wider; a taller screen sees more of the ceiling and the floor, and the door and the
   // hearth stay in view.
-  Animate(den, [&den](float) { den.SetLocalScale(std::max(kFarthest, Screen::Size().x / kDenSize.x)); });
+  OnResize(den, [&den] { den.SetLocalScale(std::max(kFarthest, Screen::Size().x / kDenSize.x)); });
   BuildFirelight(den);
 
   SceneObject& looks = AddRect(den, "Decorations");

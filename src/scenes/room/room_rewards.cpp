@@ -100,7 +100,6 @@ void BuildStarGoal(SceneObject& parent) {
   goal.m_img = amount.icon;
   goal.m_rateTxt = amount.text;
   goal.m_tick = Picture(amount.root, "Reached", "Icons/check", At(Anchor::kRight, {64, 0}, {64, 64}));
-  Animate(amount.root, [&goal](float) { goal.RefreshUI(); });
 }
 
 void BuildChestPreview(GameUI& ui) {

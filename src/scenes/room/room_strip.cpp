@@ -77,18 +77,21 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   Hidden(bar.m_shopBoardCloseBtn->Object());
 }
 
-/// The open look lies on the bar's sliding marker; the closed one brings a tab of its own.
+/// The open look lies on the bar's sliding marker; the closed one brings a tab of its own, as wide as the bar's cell
+/// and lower than the marker, with a smaller face.
 SceneObject& TabLook(SceneObject& tab, std::string name, std::string_view art, std::string text, bool open) {
   SceneObject& look = AddRect(tab, std::move(name));
-  if (!open) Box(look, "Tab", "Kit/tab_off", Fill({10, 10, 10, 6}));
-  Picture(look, "Icon", art, Centered({-80, 2}, {92, 92}));
-  Label(look, "Label", std::move(text), Outlined(kLarge).Left(), Centered({100, 0}, {240, 80}));
-  look.SetLocalScale(open ? 1 : 0.8F);
+  if (!open) Box(look, "Tab", "Kit/tab_off", Fill({10, 20, 10, 16}));
+  SceneObject& face = open ? look : AddRect(look, "Face");
+  face.SetLocalScale(open ? 1 : 0.8F);
+  Picture(face, "Icon", art, Centered({-80, 2}, {92, 92}));
+  Label(face, "Label", std::move(text), Outlined(kLarge).Left(), Centered({100, 0}, {240, 80}));
   return look;
 }
 
 void AddTab(UIBottom& bar, SceneObject& tabs, const std::string& name, std::string_view art, BottomButtonType type) {
-  Button& button = BareButton(tabs, name + "Tab", "", At(Anchor::kLeft, {0, 0}, {620, RoomStrip::kBarHeight}));
+  // The bar gives the tab its cell's width.
+  Button& button = BareButton(tabs, name + "Tab", "", At(Anchor::kLeft, {0, 0}, {0, RoomStrip::kBarHeight}));
   auto& tab = button.Object().Add<UIBottomButton>();
   tab.m_uiItemRoot = button.Object();
   tab.m_type = type;

@@ -67,7 +67,7 @@ void BuildSkinsPage(UIShopSnakeSkin& closet, SceneObject& page) {
 /// Two rows of three floors, or on a screen tall enough for them three rows of two wider ones.
 SceneObject& FloorGrid(SceneObject& page) {
   SceneObject& grid = Grid(page, "Grid", Fill(), 3);
-  Animate(grid, [&grid](float) {
+  OnResize(grid, [&grid] {
     const Vec2 room = grid.Rect().Size();
     const bool tall = room.y >= 3 * kFloorCellSize.y + 2 * kGap;
     grid.Get<GridLayout>().columns = tall ? 2 : 3;

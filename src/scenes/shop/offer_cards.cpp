@@ -30,10 +30,7 @@ SmallOffer::SmallOffer(SceneObject& parent, std::string name, Hue hue, std::stri
       title(Label(card, "Name", "", Outlined(kSmall), TopBand(14, 50, 18))),
       count(Label(card, "Count", "", Golden(kLarge).Right(), BottomBand(138, 64, 24))) {}
 
-std::string CoinPackArt(int index) {
-  constexpr int kHeaps = 5;
-  return fmt::format("Icons/coins_{}", std::min(index + 1, kHeaps));
-}
+std::string CoinPackArt(int index) { return fmt::format("Icons/coins_{}", std::min(index + 1, kCoinHeaps)); }
 
 CoinPackCard BuildCoinPackCard(SceneObject& parent, const IAP_DATA& pack, int index, int count) {
   const bool best = index == count - 1;

@@ -27,6 +27,8 @@ struct SmallOffer {
   Text& count;
 };
 
+/// How many heaps of coins there are to draw; the packs past the last share it.
+constexpr int kCoinHeaps = 5;
 /// The heap of coins that stands for the pack at that place of a list, from the smallest up.
 std::string CoinPackArt(int index);
 

@@ -1,7 +1,10 @@
 #include "scenes/shop/pack_pages.h"
 
+#include <fmt/format.h>
+
 #include "data/item_tables.h"
 #include "engine/core/number_text.h"
+#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/shop/offer_cards.h"
 #include "shop/packs/coin_pack_pages.h"
@@ -153,11 +156,13 @@ void BuildCoinPackList(GameUI& ui, SceneObject& parent, const Place& place) {
   // The list binds its cells to the record's packs in this order when it starts.
   const auto& packs = PlayerShop().shopDiamond->shopItems;
   for (int i = 0; i < packs.Count(); ++i) {
-    const CoinPackCard card = BuildCoinPackCard(row, DICT_IAP::Para()[packs[i]->tableId], i, packs.Count());
-    auto& cell = PackCell<UIShopDiamondItem>(card.offer);
-    cell.m_buyBtn = card.buy;
-    cell.m_buttonPriceTxt = card.buy.label;
-    list.m_items.emplace_back(cell);
+    Handle<UIShopDiamondItem>& cell = list.m_items.emplace_back();
+    BuildPart(row, fmt::format("the coin pack {}", packs[i]->tableId), [&] {
+      const CoinPackCard card = BuildCoinPackCard(row, DICT_IAP::Para()[packs[i]->tableId], i, packs.Count());
+      cell = PackCell<UIShopDiamondItem>(card.offer);
+      cell->m_buyBtn = card.buy;
+      cell->m_buttonPriceTxt = card.buy.label;
+    });
   }
 }
 

@@ -44,9 +44,8 @@ void SetHeight(SceneObject& object, float height) { object.Rect().SetSize({objec
 
 /// Fills the height of `body` with rows of cards, so that a tall screen shows more of them rather than bare bands.
 void FollowHeight(SceneObject& body, Shelves shelves) {
-  Animate(body, [&body, shelves = std::move(shelves), laidOutFor = 0.F](float) mutable {
+  OnResize(body, [&body, shelves = std::move(shelves)] {
     const float height = body.Rect().Size().y;
-    if (std::exchange(laidOutFor, height) == height) return;
     const float room = height - kPagePadding.top - kPagePadding.bottom;
     const int rows = room >= 3 * kLeastCardHeight + 2 * kCardGap ? 3 : 2;
     const float cardHeight = (room - static_cast<float>(rows - 1) * kCardGap) / static_cast<float>(rows);
@@ -102,7 +101,7 @@ BigCardParts BigCard(SceneObject& shelf, std::string name, Hue hue, std::string 
   constexpr float kStageSide = 310;
   SceneObject& stage = AddRect(card, "Stage", Fill({20, 96, 20, 346}));
   SceneObject& middle = AddRect(stage, "Middle", Sized(Vec2(kStageSide)));
-  Animate(middle, [&stage, &middle](float) {
+  OnResize(stage, [&stage, &middle] {
     // Its shine and its twinkles reach beyond it, so it keeps clear of the card's sides.
     const Vec2 room = stage.Rect().Size();
     middle.SetLocalScale(std::min(room.x * 0.8F, room.y) / kStageSide);

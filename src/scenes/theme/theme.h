@@ -8,5 +8,6 @@
 #include "scenes/theme/motion.h"
 #include "scenes/theme/palette.h"
 #include "scenes/theme/pictures.h"
+#include "scenes/theme/resize.h"
 #include "scenes/theme/texts.h"
 #include "scenes/theme/widgets.h"

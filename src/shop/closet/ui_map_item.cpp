@@ -7,10 +7,12 @@
 MapItemTypeCount& UIMapItem::Floor() const { return PlayerSkins().mapItemDict[itemID]; }
 
 void UIMapItem::InitRefresh() {
-  const LEVELBG_DATA& row = DICT_LEVELBG::Para()[itemID];
-  itemImage->SetSprite(SpriteOf(row));
-  nameText->SetText(row.NAME);
-  RefreshState();
+  RefreshContained([this] {
+    const LEVELBG_DATA& row = DICT_LEVELBG::Para()[itemID];
+    itemImage->SetSprite(SpriteOf(row));
+    nameText->SetText(row.NAME);
+    RefreshState();
+  });
 }
 
 void UIMapItem::RefreshState() {
@@ -30,6 +32,7 @@ void UIMapItem::RefreshState() {
 }
 
 void UIMapItem::OnItemClick() {
+  if (!IsFilled()) return;
   if (Floor().Type() == MapItemType::UNLOCK) {
     uiShopComp->WatchVideo(VideoPlacement(DICT_LEVELBG::Para()[itemID]), WhileAlive(this, &UIMapItem::CountVideo));
   } else {

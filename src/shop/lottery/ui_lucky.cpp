@@ -57,7 +57,8 @@ void RefreshCells(const LuckyWheel& wheel) {
 
 void ShowReadiness(const LuckyWheel& wheel) {
   const WheelState state = StateOf(wheel);
-  SetShown(wheel.spinBtn, state.isReady);
+  // A wheel that its row left without slots has nothing to spin to.
+  SetShown(wheel.spinBtn, state.isReady && !wheel.cells.empty());
   SetShown(wheel.finger, state.isReady && state.spins == 0);
   SetShown(wheel.leftTime, !state.isReady);
 }
@@ -86,22 +87,22 @@ void GrantItem(int id, int count) {
 }  // namespace
 
 void UILuckyItem::RefreshItem(LuckyType type, int index) {
-  const ObjLuckyBase::Prize& prize = Lucky().GetRewardItems(type)[index];
-  tableID = index;
-  rewardID = prize[0];
-  rewardCount = prize[1];
+  RefreshContained([&] {
+    const ObjLuckyBase::Prize& prize = Lucky().GetRewardItems(type)[index];
+    tableID = index;
+    rewardID = prize[0];
+    rewardCount = prize[1];
 
-  const ITEMS_DATA* item = DICT_ITEMS::Para().Find(rewardID);
-  if (item) {
-    m_ItemImg->SetSprite(SpriteOf(*item));
-  } else if (const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(rewardID)) {
-    m_snakeImg->SetSprite(SkinHeadSprite(skin->ID));
-  } else {
-    return;
-  }
-  SetShown(m_ItemImg, item != nullptr);
-  SetShown(m_snakeImg, item == nullptr);
-  m_count->SetText(CountText(rewardCount));
+    const bool isSkin = DICT_SNAKE::Para().Contains(rewardID);
+    if (isSkin) {
+      m_snakeImg->SetSprite(SkinHeadSprite(rewardID));
+    } else {
+      m_ItemImg->SetSprite(ItemSprite(rewardID));
+    }
+    SetShown(m_ItemImg, !isSkin);
+    SetShown(m_snakeImg, isSkin);
+    m_count->SetText(CountText(rewardCount));
+  });
 }
 
 void UILucky::Start() {
@@ -110,7 +111,7 @@ void UILucky::Start() {
   WireButtons();
   for (LuckyWheel* wheel : Wheels()) {
     Listen(StateOf(*wheel).readyEvent, this, [this, wheel] { OnReady(*wheel); });
-    BuildCells(*wheel);
+    RunContained("building the slots of a wheel", [&] { BuildCells(*wheel); });
   }
   AddPanelAnalyticsEvent("luckyspin_show", "luckyspin_close", {"free_luckyspin_video"});
 }
@@ -201,6 +202,7 @@ void UILucky::ShowSlotsBesideOdds(const LuckyWheel& wheel) {
 }
 
 void UILucky::StartRotate(const LuckyWheel& wheel) {
+  if (wheel.cells.empty()) return;
   // A video that was slow to appear can pay during a free spin.
   if (m_spinning) {
     CompleteTweens(*m_spinning->disc);

@@ -32,16 +32,18 @@ void FillLines(const SceneObject& holder, const List<std::string>& texts) {
 }  // namespace
 
 void UISlotRewardItem::Fill(const SLOTS_REWARD_DATA& result) {
-  const List<int>& symbols = result.PRIZE_COMBINATION;
-  const bool isFixed = symbols.Count() >= ObjSlot::kReelCount;
-  SetShownIfSet(txtTips, !isFixed);
-  SetShown(list, isFixed);
-  for (int i = 0; isFixed && symbols.HasIndex(i) && iconFruit.HasIndex(i); ++i) {
-    iconFruit[i]->SetSprite(SpriteOf(DICT_SLOTS_ITEMS::Para()[symbols[i]]));
-  }
-  const int itemId = result.REWARD_ITEMS[0];
-  iconItem->SetSprite(ItemSprite(itemId != 0 ? itemId : GameConsts::Coin));
-  txtReward->SetText(ToText(itemId != 0 ? PrizeCount(result) : 0));
+  RefreshContained([&] {
+    const List<int>& symbols = result.PRIZE_COMBINATION;
+    const bool isFixed = symbols.Count() >= ObjSlot::kReelCount;
+    SetShownIfSet(txtTips, !isFixed);
+    SetShown(list, isFixed);
+    for (int i = 0; isFixed && symbols.HasIndex(i) && iconFruit.HasIndex(i); ++i) {
+      iconFruit[i]->SetSprite(SpriteOf(DICT_SLOTS_ITEMS::Para()[symbols[i]]));
+    }
+    const int itemId = result.REWARD_ITEMS[0];
+    iconItem->SetSprite(ItemSprite(itemId != 0 ? itemId : GameConsts::Coin));
+    txtReward->SetText(ToText(itemId != 0 ? PrizeCount(result) : 0));
+  });
 }
 
 void UISlot::Start() {

@@ -30,10 +30,14 @@ void UIShopOfferItem::Start() {
     if (evt.GetParam1<int>() == m_iapID) BuyFinished();
   });
   OnTap(m_buyBtn, this, &UIShopOfferItem::BuyItem);
-  if (m_adBtn) OnTap(m_adBtn, this, &UIShopOfferItem::WatchAd);
+  if (!m_adBtn) return;
+  OnTap(m_adBtn, this, [this] {
+    if (IsFilled()) WatchAd();
+  });
 }
 
 void UIShopOfferItem::BuyItem() {
+  if (!IsFilled()) return;
   if (m_itemID != 0) BuyRow();
   if (m_iapID != 0) Store::Request(m_iapID);
 }
@@ -44,7 +48,9 @@ void UIShopOfferItem::OfferVideo(bool video) const {
 }
 
 void UIShopPropBigItem::Refresh() const {
-  if (m_itemID != 0) OfferVideo(!PlayerShop().m_isDailyPackFree);
+  RefreshContained([this] {
+    if (m_itemID != 0) OfferVideo(!PlayerShop().m_isDailyPackFree);
+  });
 }
 
 void UIShopPropBigItem::BuyRow() {
@@ -70,16 +76,18 @@ void UIShopPropBigItem::BuyFinished() {
 }
 
 void UIShopPropItem::Refresh() const {
-  // In the short form, as the room's coin page shows the same packs.
-  if (m_iapID != 0) m_numText->SetText(TL::DoubleHelper::ToString(DICT_IAP::Para()[m_iapID].REWARD_ITEMS[1]));
-  if (m_itemID == 0) return;
-  const SHOP_ITEMS_DATA& offer = DICT_SHOP_ITEMS::Para()[m_itemID];
-  m_icon->SetSprite(ItemSprite(offer.REWARD_ITEMS[0]));
-  m_nameText->SetText(offer.NAME);
-  m_numText->SetText(CountText(offer.REWARD_ITEMS[1]));
-  const bool hasPrice = offer.BUY_PRICE.Count() >= 2;
-  if (hasPrice) m_priceText->SetText(ToText(offer.BUY_PRICE[1]));
-  OfferVideo(!hasPrice);
+  RefreshContained([this] {
+    // In the short form, as the room's coin page shows the same packs.
+    if (m_iapID != 0) m_numText->SetText(TL::DoubleHelper::ToString(DICT_IAP::Para()[m_iapID].REWARD_ITEMS[1]));
+    if (m_itemID == 0) return;
+    const SHOP_ITEMS_DATA& offer = DICT_SHOP_ITEMS::Para()[m_itemID];
+    m_icon->SetSprite(ItemSprite(offer.REWARD_ITEMS[0]));
+    m_nameText->SetText(offer.NAME);
+    m_numText->SetText(CountText(offer.REWARD_ITEMS[1]));
+    const bool hasPrice = offer.BUY_PRICE.Count() >= 2;
+    if (hasPrice) m_priceText->SetText(ToText(offer.BUY_PRICE[1]));
+    OfferVideo(!hasPrice);
+  });
 }
 
 void UIShopPropItem::BuyRow() {

@@ -19,6 +19,8 @@ void UIShopDiamondItem::RefreshUI() {
 void UIShopPackList::SetUp(EEventType showEvent, const ObjShopPacks* packs) {
   Listen(showEvent, this, &UIBasePanel::Show);
   for (int i = 0; i < m_items.Count(); ++i) {
+    // A cell whose pack had no row was not built.
+    if (!m_items[i]) continue;
     if (packs && packs->shopItems.HasIndex(i)) {
       m_items[i]->m_obj = packs->shopItems[i].get();
       m_items[i]->Show();

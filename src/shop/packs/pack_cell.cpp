@@ -9,7 +9,7 @@ void UIShopPackCell::Start() { Listen(EEventType::Logic_Shop_BuyFinished, this, 
 void UIShopPackCell::BuyFinished(const IEvent& evt) {
   if (!Offer() || Offer()->tableId != evt.GetParam1<int>()) return;
   if (Object().IsActiveInHierarchy()) PlayFlying();
-  RefreshUI();
+  RefreshContained([this] { RefreshUI(); });
 }
 
 void UIShopPackCell::PlayFlying() {

@@ -17,8 +17,11 @@ class UIShopPackCell : public UIBaseItem {
  protected:
   /// Null while there is none.
   virtual const ObjShopItem* Offer() const { return m_obj ? &Obj<ObjShopItem>() : nullptr; }
+  /// Called through `RefreshContained`, so that a pack without its row is hidden.
   virtual void RefreshUI() {}
-  void OnShowed(const IEvent& /*evt*/) override { RefreshUI(); }
+  void OnShowed(const IEvent& /*evt*/) override {
+    RefreshContained([this] { RefreshUI(); });
+  }
   /// Asks the record for an offer that needs no store.
   /// Unreached: the game never runs this.
   void Buy() const { Raise(EEventType::Logic_Shop_Buy, Offer()->tableId); }

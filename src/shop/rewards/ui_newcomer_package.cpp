@@ -64,22 +64,26 @@ void UINewcomerPackage::OnShowed(const IEvent& evt) {
 void UINewcomerPackage::OnOfferOpened() {
   // The record hears the event first, and may have found the time run out.
   if (Offer().giftUsed) return;
-  const IAP_DATA& pack = DICT_IAP::Para()[Offer().giftID];
-  SetShown(giftPackBtn, true);
+  // Not for sale until every good is shown: a good without its row leaves the pack unsold.
+  SetShown(giftPackBtn, false);
+  const IAP_DATA& pack = Offer().GiftPack();
   price->SetText(pack.PRICE_US_TEXT);
   originalPrice->SetText(OriginalPriceText(pack.PRICE_US_TEXT));
 
   int cell = 0;
   for (const auto& [id, count] : RewardsManager::SplitList(pack.REWARD_ITEMS)) {
-    if (!DICT_ITEMS::Para().Contains(id)) {
+    if (DICT_SNAKE::Para().Contains(id)) {
       snakeIdle->RefreshUI(id);
       giftSkinText->SetText(DICT_SNAKE::Para()[id].NAME);
+    } else if (!DICT_ITEMS::Para().Contains(id)) {
+      ThrowMissingRow(ITEMS_DATA::kTable, id);
     } else if (itemCells.HasIndex(cell)) {
       itemCells[cell]->Init(id, count);
       itemCells[cell++]->Show();
     }
   }
   while (itemCells.HasIndex(cell)) itemCells[cell++]->Hide();
+  SetShown(giftPackBtn, true);
 }
 
 void UINewcomerPackage::OnOfferEnded() {

@@ -87,7 +87,10 @@ bool ObjActivityZooRace::IsActivityOpen() const {
 
 double ObjActivityZooRace::GetActivityCoin() { return PlayerBag().Count(GameConsts::ActivityCoinItemID); }
 
-void ObjActivityZooRace::CleanActivityCoin() { PlayerBag().Item(GameConsts::ActivityCoinItemID).Empty(); }
+// A bag without the race's coin, whose ITEMS row is missing, has none to empty.
+void ObjActivityZooRace::CleanActivityCoin() {
+  if (ObjItem* coins = PlayerBag().GetItem(GameConsts::ActivityCoinItemID)) coins->Empty();
+}
 
 float ObjActivityZooRace::GetPassportMul() {
   const double multiplier = PlayerBag().Count(GameConsts::ZooRaceCoinMulItem);

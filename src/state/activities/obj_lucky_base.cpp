@@ -46,6 +46,13 @@ List<RewardInfo> ReplacementOddsOf(const PRIZEWHEEL_DATA& wheel) {
   return odds;
 }
 
+/// A wheel of the record, which has one for each row of the table at the first launch.
+template <class Wheels>
+auto& WheelOf(Wheels& wheels, LuckyType type) {
+  if (auto* wheel = wheels.Find(KeyOf(type))) return *wheel;
+  ThrowMissingRow(PRIZEWHEEL_DATA::kTable, "BUY_TYPE", std::to_string(KeyOf(type)));
+}
+
 template <class T>
 void FillIfEmpty(ObjLuckyBase::ByWheel<T>& wheels, auto valueOf) {
   if (!wheels.empty()) return;
@@ -86,10 +93,12 @@ void ObjLuckyBase::LuckySpinUnlock() {
 }
 
 const List<ObjLuckyBase::Prize>& ObjLuckyBase::GetRewardItems(LuckyType type) const {
-  return m_luckyItemRewardDict[KeyOf(type)];
+  return WheelOf(m_luckyItemRewardDict, type);
 }
 
-const List<RewardInfo>& ObjLuckyBase::GetRewardInfo(LuckyType type) const { return m_luckyRewardInfoDict[KeyOf(type)]; }
+const List<RewardInfo>& ObjLuckyBase::GetRewardInfo(LuckyType type) const {
+  return WheelOf(m_luckyRewardInfoDict, type);
+}
 
 List<float> ObjLuckyBase::GetRewardRate(LuckyType type) const {
   const List<float>* rates = m_luckyItemRateDict.Find(KeyOf(type));
@@ -107,11 +116,10 @@ int ObjLuckyBase::GetLuckyTableID(const List<float>& rates) {
 }
 
 ObjLuckyBase::Prize ObjLuckyBase::LuckyItemRewardReplace(LuckyType type, int replaceIndex) {
-  const int wheel = KeyOf(type);
-  const Prize& prize = m_luckyItemReplaceDict[wheel][replaceIndex];
-  m_luckyItemRewardDict[wheel][replaceIndex] = prize;
-  List<RewardInfo>& odds = m_luckyRewardInfoDict[wheel];
-  odds[replaceIndex] = m_luckyRewardInfoReplaceDict[wheel][replaceIndex];
+  const Prize& prize = WheelOf(m_luckyItemReplaceDict, type)[replaceIndex];
+  WheelOf(m_luckyItemRewardDict, type)[replaceIndex] = prize;
+  List<RewardInfo>& odds = WheelOf(m_luckyRewardInfoDict, type);
+  odds[replaceIndex] = WheelOf(m_luckyRewardInfoReplaceDict, type)[replaceIndex];
   SortByRate(odds);
   return prize;
 }

@@ -1,6 +1,7 @@
 #include "state/activities/obj_online_reward.h"
 
 #include "data/reward_tables.h"
+#include "engine/core/log.h"
 #include "framework/events/events.h"
 #include "framework/timer/timer.h"
 #include "state/calendar.h"
@@ -26,6 +27,11 @@ void ObjOnlineReward::Init() {
   // The boxes fill from the very first launch; only their button waits for its feature.
   m_unlocked = true;
   if (m_rewardID < 0) StartActivity();
+  // A box that its row has left ends the day's boxes, as the last one does; the next day starts them again.
+  if (m_rewardID > 0 && !RunContained("resuming the online box", [this] { DICT_ONLINEREWARD::Para()[m_rewardID]; })) {
+    m_rewardID = 0;
+    boxAvailable = false;
+  }
   Listen(EEventType::Logic_OnlineReward_Open, this, &ObjOnlineReward::OpenBox);
   Listen(EEventType::Logic_OnlineReward_DailyRefresh, this, &ObjOnlineReward::OnlineRewardDailyRefresh);
   if (!boxAvailable && m_rewardID > 0) StartRemainderTimer();

@@ -1,5 +1,7 @@
 #include "state/activities/obj_slot.h"
 
+#include <algorithm>
+
 #include "engine/core/number_text.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
@@ -12,6 +14,11 @@ namespace {
 /// The PRIZE_COMBINATION of a result that shows any two equal symbols.
 constexpr int kAnyPair = 2;
 
+bool CanShow(const List<int>& combination) {
+  return combination.Count() < ObjSlot::kReelCount ||
+         std::ranges::all_of(combination, [](int symbol) { return DICT_SLOTS_ITEMS::Para().Contains(symbol); });
+}
+
 int Thousandths(float chance) { return TruncateToInt(chance * 1000.0F); }
 
 }  // namespace
@@ -21,6 +28,8 @@ void ObjSlot::Init() {
   maxProb = 0;
   randomRewards.clear();
   for (const auto& row : DICT_SLOTS_REWARD::Para()) {
+    // The reels could not show three of a symbol that has no row; the pay table says which.
+    if (!CanShow(row.PRIZE_COMBINATION)) continue;
     randomRewards.push_back({row});
     maxProb += row.CHANCE;
   }

@@ -30,6 +30,12 @@ void ObjBag::Init() {
 
 ObjItem* ObjBag::GetItem(int id) const { return Find(items, id).get(); }
 
+ObjItem& ObjBag::Item(int id) const {
+  ObjItem* item = GetItem(id);
+  if (!item && !DICT_ITEMS::Para().Contains(id)) ThrowMissingRow(ITEMS_DATA::kTable, id);
+  return RequireEntry(item, id);
+}
+
 double ObjBag::Count(int id) const {
   const ObjItem* item = GetItem(id);
   return item ? item->count : 0;

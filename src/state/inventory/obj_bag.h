@@ -11,8 +11,9 @@ struct ObjBag : ObjBase {
 
   /// The entry of an item, or null.
   ObjItem* GetItem(int id) const;
-  /// The same, but it throws when there is none: `bag->Item(GameConsts::Coin).Reduce(price)`.
-  ObjItem& Item(int id) const { return RequireEntry(GetItem(id), id); }
+  /// The same, but it throws when there is none: `bag->Item(GameConsts::Coin).Reduce(price)`. The error names the
+  /// ITEMS row when that is what is missing.
+  ObjItem& Item(int id) const;
   /// 0 for an item without an entry.
   double Count(int id) const;
   void CreateItem(int id, double initCount);

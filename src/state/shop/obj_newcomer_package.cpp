@@ -59,9 +59,14 @@ void ObjNewcomerPackage::ActiveGiftPack() {
 
 void ObjNewcomerPackage::RequestGiftPack() { Store::Request(giftID); }
 
+const IAP_DATA& ObjNewcomerPackage::GiftPack() const {
+  if (giftID == 0) ThrowMissingRow(IAP_DATA::kTable, "DESCRIPTION", kPackMark);
+  return DICT_IAP::Para()[giftID];
+}
+
 void ObjNewcomerPackage::BuyFinished(const IEvent& evt) {
   if (evt.GetParam1<int>() != giftID) return;
-  const IAP_DATA& pack = DICT_IAP::Para()[giftID];
+  const IAP_DATA& pack = GiftPack();
   if (pack.REMOVE_ADS == 1) Raise(EEventType::Logic_Interstital_Never_Show);
   GrantGoods(RewardsManager::AllocationItems(pack.REWARD_ITEMS));
   Raise(EEventType::Logic_NewcomerPackage_Inactive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/item_tables.h"
 #include "state/activities/obj_activity_timer.h"
 
 /// A starter pack on offer for 72 hours, once. Buying it or letting it run out ends the offer for good.
@@ -7,6 +8,8 @@ struct ObjNewcomerPackage : ObjBase {
   static constexpr float kOfferSeconds = 72 * 3600;
 
   void Init();
+  /// The row of `giftID`. Throws, naming the row, when the table has none.
+  const IAP_DATA& GiftPack() const;
 
   float giftPackDuration = kOfferSeconds;
   bool giftPackActive = false;  // the offer is open

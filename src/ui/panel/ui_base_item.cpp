@@ -1,6 +1,8 @@
 #include "ui/panel/ui_base_item.h"
 
+#include "engine/core/log.h"
 #include "framework/log/debugger.h"
+#include "ui/panel/refresh_part.h"
 
 void UIBaseItem::Show(const IEvent& evt) {
   SwitchRoot(true);
@@ -12,9 +14,16 @@ void UIBaseItem::Hide(const IEvent& evt) {
   OnHided(evt);
 }
 
-void UIBaseItem::SwitchRoot(bool shown) {
+bool UIBaseItem::RefreshContained(const Action& refresh) const {
+  if (m_unfilled) return false;
+  if (m_uiItemRoot ? RefreshPart(*m_uiItemRoot, refresh) : RunContained("refreshing a cell", refresh)) return true;
+  m_unfilled = true;
+  return false;
+}
+
+void UIBaseItem::SwitchRoot(bool shown) const {
   if (m_uiItemRoot) {
-    m_uiItemRoot->SetActive(shown);
+    m_uiItemRoot->SetActive(shown && !m_unfilled);
   } else {
     TL::Debugger::LogWarning("[Tavlo] ui item root is null!");
   }

@@ -44,11 +44,13 @@ int UIPropUpgradeItem::NextPrice() const {
 }
 
 void UIPropUpgradeItem::RefreshUI() {
-  const ITEMS_BOOST_DATA& boost = DICT_ITEMS_BOOST::Para()[bootsId];
-  m_propIcon->SetSprite(ItemSprite(boost.ITEMS_ID));
-  if (m_nameTxt) m_nameTxt->SetText(boost.NAME);
-  ShowOffer();
-  ShowLevel();
+  RefreshContained([this] {
+    const ITEMS_BOOST_DATA& boost = DICT_ITEMS_BOOST::Para()[bootsId];
+    m_propIcon->SetSprite(ItemSprite(boost.ITEMS_ID));
+    if (m_nameTxt) m_nameTxt->SetText(boost.NAME);
+    ShowOffer();
+    ShowLevel();
+  });
 }
 
 void UIPropUpgradeItem::ShowOffer() {
@@ -71,6 +73,7 @@ void UIPropUpgradeItem::ShowLevel() {
 }
 
 void UIPropUpgradeItem::Buy() {
+  if (!IsFilled()) return;
   ReportClick();
   if (!PlayerBag().Item(GameConsts::Coin).Reduce(NextPrice())) return;
   Upgradation();
@@ -78,6 +81,7 @@ void UIPropUpgradeItem::Buy() {
 }
 
 void UIPropUpgradeItem::WatchAd() {
+  if (!IsFilled()) return;
   ReportClick();
   panelComp->WatchVideo(GameConsts2TrackConsts::GameSkill2Adpalcemenet[bootsId],
                         WhileAlive(this, &UIPropUpgradeItem::Upgradation));

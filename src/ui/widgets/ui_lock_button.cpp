@@ -10,11 +10,12 @@ void UILockButton::Start() {
 
 UILockButton& UILockButton::InitButtonID(int id) {
   unlockID = id;
-  if (const SYSTEM_DATA* feature = ObjSystemUnlock::GetUnlockData(id)) {
-    unlockLv = feature->UNLOCK_GAMES;
+  // A feature without its row can be neither unlocked nor told of, so its entry is hidden.
+  RefreshContained([this] {
+    unlockLv = DICT_SYSTEM::Para()[unlockID].UNLOCK_GAMES;
     unlockLvText->SetText(UnlockText());
     RefreshUnlock();
-  }
+  });
   return *this;
 }
 
@@ -39,6 +40,7 @@ void UILockButton::RefreshUnlockByEvt(const IEvent& evt) {
 }
 
 void UILockButton::OnClick() {
+  if (!IsFilled()) return;
   const bool unlocked = IsFeatureUnlocked(unlockID);
   // The actions are called through copies, since they may replace themselves.
   if (unlocked && unlockButtonAction) {

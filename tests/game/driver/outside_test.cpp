@@ -108,7 +108,7 @@ TEST_F(DriverCommandsTest, WhatTheGameDoesNotHaveIsRefusedAndTheDriverGoesOn) {
       {"level 12", "at level 30 already, and levels only rise"},
       {"raise 99999", "Nothing listens for event 99999"},
       {"raise 1 one", "\"one\" is not a whole number"},
-      {"give 99 1", "no ObjItem with the id 99"},
+      {"give 99 1", "The table ITEMS has no row 99"},
       {"give 2010101 0.5", "\"0.5\" is not a whole number"},
       {"give 2010101 1e12", "\"1e12\" is not from -1000000000 to 1000000000"},
   };

@@ -51,6 +51,13 @@ void UIBooster::ShowUnableText() {
       .Append(TweenColor(*m_unable, m_disappear, kFade));
 }
 
+void UIRegionGetAward::Start() {
+  for (const EEventType event : {EEventType::Logic_AddItem, EEventType::Logic_ReduceItem}) {
+    Listen(event, this, &UIRegionGetAward::RefreshUI);
+  }
+  RefreshUI();
+}
+
 void UIRegionGetAward::RefreshUI() {
   const double owned = PlayerBag().Count(m_itemId);
   m_img->SetSprite(ItemSprite(m_itemId));

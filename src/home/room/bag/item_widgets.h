@@ -42,7 +42,7 @@ class UIBooster final : public Component {
   void Start() override;
 };
 
-/// The player's count of one item against a goal.
+/// The player's count of one item against a goal, brought up to date as the count changes.
 class UIRegionGetAward final : public Component {
  public:
   int m_itemId = 0;
@@ -51,5 +51,6 @@ class UIRegionGetAward final : public Component {
   Handle<Image> m_tick;
   Handle<Text> m_rateTxt;
 
+  void Start() override;
   void RefreshUI();
 };

@@ -45,11 +45,15 @@ void UIBottom::Start() {
     OnTap(m_button[i], this, slide, kSoftTapSound);
   }
   init();
+  MovePanel(m_button.Count() / 2);
   m_isCanDrag = true;
 }
 
 void UIBottom::Update() {
-  if (m_parent->Rect().Size().x != m_totalLength) init();
+  // A window that changes shape keeps the page that is shown.
+  if (m_parent->Rect().Size().x == m_totalLength) return;
+  init();
+  MovePanel(m_currentIndex);
 }
 
 void UIBottom::init() {
@@ -65,10 +69,11 @@ void UIBottom::init() {
   }
   for (int i = 0; i < m_lines.Count(); ++i) SetAnchoredX(*m_lines[i], m_cellLength * static_cast<float>(i + 1));
   for (int i = 0; i < m_button.Count(); ++i) {
+    RectTransform& button = m_button[i]->Object().Rect();
+    button.SetSize({m_cellLength, button.Size().y});
     SetAnchoredX(m_button[i]->Object(), m_cellLength * (static_cast<float>(i) + 0.5F));
   }
   StartTimer(this, kHandleDelay, [this] { m_white->SetSize(2 / (ButtonCount() + 1)); });
-  MovePanel(startPage);
 }
 
 bool UIBottom::MovePanel(int index) {

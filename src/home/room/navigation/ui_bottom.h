@@ -25,7 +25,8 @@ class UIBottomButton final : public UIBaseItem {
 };
 
 /// The bar under a strip of pages, which slides when a button is tapped or the strip is swiped. The selected button
-/// takes two cells. The bar only moves its scrollbar; the scene makes the strip follow.
+/// takes two cells, and each button is made one cell wide. The bar only moves its scrollbar; the scene makes the strip
+/// follow.
 class UIBottom final : public Component, public PointerHandler {
  public:
   UIBottom() : PointerHandler(kDrag) {}
