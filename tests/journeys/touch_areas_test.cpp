@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, std::string_view> kBodySizeTexts[] = {
     {"/UpgradesPage/", "/Level/Name"},
     {"/UpgradesPage/", "/Level/Number"},
     {"/Boosts/", "/Badge/Count"},
+    {"/Team/Board/Table/", ""},
     // Tags.
     {"/Today/", "/Tag/Label"},
     {"/Seat/", "/You/Label"},
