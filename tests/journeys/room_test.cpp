@@ -136,7 +136,7 @@ TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {
   Enter();
   Decorate();
   Tap("Lamp/Choices/Controls/Locked");
-  EXPECT_EQ(TextAt("LockedTip/Plate/Text"), "Continue decorating thr room to unlock the lamp");
+  EXPECT_EQ(TextAt("LockedTip/Plate/Text"), "Continue decorating the room to unlock the lamp");
   Wait(2);
   EXPECT_FALSE(IsShown("LockedTip"));
 

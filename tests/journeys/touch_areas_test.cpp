@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "data/progress_tables.h"
@@ -15,6 +17,35 @@ namespace {
 
 class TouchAreaTest;
 
+/// The body size, whose capitals stand about 30 units high.
+constexpr float kBodySize = 44;
+
+/// Counts over icons and captions in small cells, which read only at the body size or above: a part of the path and
+/// its end.
+constexpr std::pair<std::string_view, std::string_view> kBodySizeTexts[] = {
+    {"/StarterChallenge/", "/Item/Count"},
+    {"/Checkout/", "/Count"},
+    {"/LuckySpinPopup/", "/Slot/Count"},
+    {"/Achievements/", "/Task"},
+    {"/FloorsPage/", "/Name"},
+    {"/SkinsPage/", "/Name"},
+    {"/UpgradesPage/", "/Level/Name"},
+    {"/UpgradesPage/", "/Level/Number"},
+    {"/Boosts/", "/Badge/Count"},
+    {"/Team/Board/Table/", ""},
+    // Tags.
+    {"/Today/", "/Tag/Label"},
+    {"/Seat/", "/You/Label"},
+    {"/Buy/", "/Discount/Label"},
+    {"/Shelf/", "/Best/Label"},
+};
+
+bool IsAtBodySize(std::string_view path) {
+  return std::ranges::any_of(kBodySizeTexts, [path](const auto& text) {
+    return path.find(text.first) != std::string_view::npos && path.ends_with(text.second);
+  });
+}
+
 /// A way to one screen or a few in turn, each checked on arrival.
 struct Screens {
   const char* name;
@@ -22,7 +53,8 @@ struct Screens {
 };
 
 // On every screen a player reaches, a control's touch area is at least 120 units a side, so that a thumb finds it on a
-// phone, and every text is at least 30 units high and stays within its box, on every shape of screen.
+// phone, every text is at least 30 units high and stays within its box, and the counts and captions of small cells keep
+// to the body size, on every shape of screen.
 class TouchAreaTest : public MatchEndTest, public testing::WithParamInterface<Screens> {
  public:
   static List<Screens> EveryScreen();
@@ -39,6 +71,12 @@ class TouchAreaTest : public MatchEndTest, public testing::WithParamInterface<Sc
       for (const ShownItem& item : ListSmallTexts()) {
         ADD_FAILURE() << fmt::format("\"{}\" at {} is {:.0f} units high at {}", item.text, item.path,
                                      *item.size / Screen::PixelsPerUnit(), shape);
+      }
+      for (const ShownItem& item : ListSmallTexts(kBodySize)) {
+        if (IsAtBodySize(item.path)) {
+          ADD_FAILURE() << fmt::format("\"{}\" at {} is set at {:.0f} units at {}", item.text, item.path,
+                                       *item.size / Screen::PixelsPerUnit(), shape);
+        }
       }
       for (const ShownItem& item : ListShownItems()) {
         if (item.overflows) ADD_FAILURE() << fmt::format("\"{}\" at {} overflows at {}", item.text, item.path, shape);

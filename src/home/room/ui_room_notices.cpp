@@ -19,7 +19,7 @@ void UIGameTips::Start() { Listen(EEventType::Logic_Show_UIGameTips, this, &UIBa
 void UIGameTips::OnShowed(const IEvent& evt) {
   constexpr const char* kTimerId = "UIGameTips";
   constexpr float kSecondsShown = 2;
-  m_text->SetText("Continue decorating thr room to unlock " + evt.GetParam1<std::string>());
+  m_text->SetText("Continue decorating the room to unlock " + evt.GetParam1<std::string>());
   TL::Timer::Kill(kTimerId);
   StartTimer(this, kSecondsShown, [this] { Hide(); }).SetId(kTimerId);
 }

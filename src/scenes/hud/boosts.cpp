@@ -76,7 +76,7 @@ void AddBoostBars(GameUI& ui, SceneObject& raceCoinCounter) {
   Box(pass.Object(), "Full", "Kit/bar_green", Fill(Insets::All(6))).Object().SetAsFirstSibling();
   AddPercentage(pass);
   bars.m_activityScoreMultiplierSlider = pass;
-  bars.m_activityScoreMultipText = Tag(raceCoinCounter, "Pass", "", At(Anchor::kBottomRight, {0, -36}, {130, 44}));
+  bars.m_activityScoreMultipText = Tag(raceCoinCounter, "Pass", "", At(Anchor::kBottomRight, {0, -40}, {150, 56}));
   bars.m_activityScoreObj = Hidden(*bars.m_activityScoreMultipText->Object().Parent());
 
   for (const BoostLook& look : kBoosts) {

@@ -43,11 +43,12 @@ void BuildSlot(SceneObject& slot) {
   Animate(highlight.Object(),
           [&highlight](float seconds) { highlight.SetAlpha(0.92F + 0.08F * std::cos(9 * seconds)); });
 
-  const Place prize = Centered({0, 252}, {120, 120});
+  const Place prize = Centered({0, 258}, {112, 112});
   cell.m_ItemImg = Picture(slot, "Item", "", prize);
   cell.m_snakeImg = Picture(slot, "Skin", "", Centered({0, 250}, {150, 150}));
   cell.m_snakeImg->Object().SetLocalRotation(-90);
-  cell.m_count = Label(slot, "Count", "", Outlined(kNormal), Centered({0, 162}, {132, 56}));
+  // The wheel is drawn smaller than authored, so its counts are set larger to keep to the body size on screen.
+  cell.m_count = Label(slot, "Count", "", Outlined(kNormal / kWheelScale), Centered({0, 166}, {140, 62}));
 }
 
 /// The pointer is flicked by each border between two slots.
@@ -91,10 +92,10 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds, Ta
   const Place foot = Centered(kButtonCentre, {420, 124});
   wheel.spinBtn =
       isFree ? TextButton(stall, "Spin", "FREE SPIN", Hue::Green, foot) : VideoButton(stall, "Spin", "SPIN", foot);
-  wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre + Vec2(0, 4), {420, 112}));
+  wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre, {420, 124}));
   Picture(*wheel.leftTime, "Icon", "Icons/clock", At(Anchor::kLeft, {20, 0}, {84, 84}));
-  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kTiny), Fill({110, 8, 20, 68}));
-  wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 40, 20, 4}));
+  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kNormal - 4), Fill({110, 6, 20, 72}));
+  wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 48, 20, 2}));
   wheel.finger = TappingHand(stall, kButtonCentre + Vec2(180, 10));
   wheel.confetti = Confetti(stall, kWheelCentre + Vec2(0, 200));
   for (SceneObject* part : {&wheel.spinBtn->Object(), &*wheel.leftTime, &*wheel.finger}) spread.Move(*part, kFootDrop);

@@ -82,10 +82,10 @@ UIResultTeamRankItem& TeamLine(SceneObject& table, int place, Vec2 size) {
   auto& line = AddRect(table, fmt::format("Line{}", place), Sized(size)).Add<UIResultTeamRankItem>();
   SceneObject& root = line.Object();
   line.m_self = Box(root, "Self", "Kit/pill", Fill(), ShadesOf(Hue::Violet).lip).Object();
-  Label(root, "Place", std::to_string(place), Plain(kTiny), Between({0.01F, 0}, {0.11F, 1}));
-  line.m_nickNameText = Label(root, "Name", "", Outlined(kSmall).Left().ForNames(), NameColumn());
-  line.m_scoreText = Label(root, "Score", "", Plain(kSmall), ScoreColumn());
-  line.m_killText = Label(root, "Kills", "", Plain(kSmall), KillColumn());
+  Label(root, "Place", std::to_string(place), Plain(kNormal), Between({0.01F, 0}, {0.11F, 1}));
+  line.m_nickNameText = Label(root, "Name", "", Outlined(kNormal).Left().ForNames(), NameColumn());
+  line.m_scoreText = Label(root, "Score", "", Plain(kNormal), ScoreColumn());
+  line.m_killText = Label(root, "Kills", "", Plain(kNormal), KillColumn());
   line.m_green = ShadesOf(TeamRankType::Green).light;
   line.m_red = ShadesOf(TeamRankType::Red).light;
   line.m_yellow = ShadesOf(TeamRankType::Yellow).light;
@@ -101,13 +101,13 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
 
   SceneObject& board = Box(*sheet.root, "Board", "Kit/box", BesideSide(0), kInk).Object();
   SceneObject& heads = AddRect(board, "Heads", TopBand(12, 52, 14));
-  const Lettering head = Plain(kTiny).Colored(ShadesOf(Hue::Violet).light);
+  const Lettering head = Plain(kNormal - 4).Colored(ShadesOf(Hue::Violet).light);
   Label(heads, "Name", "Snake", head.Left(), NameColumn());
   Label(heads, "Score", "Score", head, ScoreColumn());
   Label(heads, "Kills", "Kills", head, KillColumn());
 
   // The lines share the table's height out whole, so that neither end of it shows a line cut in two.
-  constexpr float kLineStep = 62;
+  constexpr float kLineStep = 68;
   constexpr float kLineGap = 4;
   sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, kLineGap);
   const float room = sheet.table->Object().Rect().Size().y;

@@ -33,8 +33,8 @@ List<Handle<SceneObject>> BuildPips(SceneObject& strip) {
 
 void BuildLevel(UIPropUpgradeItem& row, const Place& place) {
   SceneObject& level = AddRect(row.Object(), "Level", place);
-  row.m_nameTxt = Label(level, "Name", "", Inked(kSmall + 2).Left(), Between({0, 0.42F}, {0.7F, 1}));
-  row.m_propLvlTxt = Label(level, "Number", "", Caption(kTiny).Right(), Between({0.68F, 0.42F}, {0.99F, 1}));
+  row.m_nameTxt = Label(level, "Name", "", Inked(kNormal).Left(), Between({0, 0.4F}, {0.7F, 1}));
+  row.m_propLvlTxt = Label(level, "Number", "", Caption(kNormal).Right(), Between({0.7F, 0.4F}, {0.99F, 1}));
   row.m_schedules = BuildPips(AddRect(level, "Pips", BottomBand(4, 36)));
 }
 

@@ -14,11 +14,13 @@ constexpr int kStars = 5;
 constexpr Vec2 kRowSize{870, 236};
 constexpr float kTextLeft = 216;
 constexpr float kTextWidth = 396;
+constexpr float kStarSize = 46;
+constexpr float kStarsWidth = kStars * (kStarSize + 4);
+constexpr float kRewardWidth = 160;
 
 void BuildStars(UIAchievementItem& row) {
-  constexpr float kSize = 54;
   for (int i = 0; i < kStars; ++i) {
-    const Place place = At(Anchor::kLeft, {kTextLeft + (kSize + 4) * static_cast<float>(i), 6}, Vec2(kSize));
+    const Place place = At(Anchor::kLeft, {kTextLeft + (kStarSize + 4) * static_cast<float>(i), 6}, Vec2(kStarSize));
     Image& star = Picture(row.Object(), "Star", "Icons/item_star", place);
     row.m_starGreyList.emplace_back(Picture(star.Object(), "Grey", "Icons/star_empty").Object());
   }
@@ -26,7 +28,9 @@ void BuildStars(UIAchievementItem& row) {
 
 void BuildClaim(UIAchievementItem& row) {
   SceneObject& card = row.Object();
-  const IconText reward = Amount(card, "Reward", "", At(Anchor::kTopRight, {-34, -22}, {190, 56}));
+  // The reward stands at the end of the stars, which leaves the task's text the whole width of the card's top.
+  const Place rewardPlace = At(Anchor::kLeft, {kTextLeft + kStarsWidth + 12, 6}, {kRewardWidth, 60});
+  const IconText reward = Amount(card, "Reward", "", rewardPlace);
   row.m_reward = reward.root;
   row.m_rewardImg = reward.icon;
   row.m_rewardText = reward.text;
@@ -55,11 +59,11 @@ void BuildRow(SceneObject& card) {
   Box(card, "Card", "Kit/card");
   SceneObject& slot = Box(card, "Slot", "Kit/cell", At(Anchor::kLeft, {28, 6}, {168, 168})).Object();
   row.m_icon = Picture(slot, "Icon", "", Fill(Insets::All(12)));
-  row.m_contentText =
-      Label(card, "Task", "", Inked(kNormal - 2).Left(), At(Anchor::kTopLeft, {kTextLeft, -26}, {kTextWidth + 10, 56}));
+  row.m_contentText = Label(card, "Task", "", Inked(kNormal).Left(),
+                            At(Anchor::kTopLeft, {kTextLeft, -24}, {kRowSize.x - kTextLeft - 24, 58}));
   BuildStars(row);
-  row.m_progressSlider = Bar(card, "Progress", Hue::Green, At(Anchor::kBottomLeft, {kTextLeft, 40}, {kTextWidth, 48}));
-  row.m_progressText = Label(row.m_progressSlider->Object(), "Count", "", Outlined(kTiny + 2));
+  row.m_progressSlider = Bar(card, "Progress", Hue::Green, At(Anchor::kBottomLeft, {kTextLeft, 38}, {kTextWidth, 54}));
+  row.m_progressText = Label(row.m_progressSlider->Object(), "Count", "", Outlined(kNormal));
   BuildClaim(row);
 }
 

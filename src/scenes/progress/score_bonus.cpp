@@ -20,7 +20,7 @@ void BuildMarker(SceneObject& marker) {
   // The level in force wears a ring and a tag, to stand out from the other reached levels.
   SceneObject& current = Hidden(AddRect(marker, "Current"));
   Pulse(Box(current, "Ring", "Kit/ring", Sized({200, 200}), ShadesOf(Hue::Gold).light).Object(), 0.06F);
-  Tag(current, "Now", "NOW", At(Anchor::kBottom, {0, -34}, {112, 48}));
+  Tag(current, "Now", "NOW", At(Anchor::kBottom, {0, -38}, {132, 58}));
 }
 
 void BuildPitch(UIScoreBonusPopup& panel, SceneObject& body) {

@@ -15,20 +15,20 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec2 kCardSize{250, 350};
+constexpr Vec2 kCardSize{250, 384};
 constexpr float kPitch = kCardSize.x + kGap;
 constexpr float kTrackY = -190;
 
 /// What a level holds, along the bottom of its card.
 void BuildContents(SceneObject& card, const STARTERCHALLENGE_DATA& level) {
-  SceneObject& contents = Row(card, "Contents", BottomBand(24, 136), 8);
+  SceneObject& contents = Row(card, "Contents", BottomBand(18, 164), 8);
   if (ObjStartChallenge::IsSkin(level.ID)) {
     const std::string text = DICT_SNAKE::Para()[level.REWARD_SKIN[0]].NAME + "\nskin";
-    Label(contents, "Skin", text, Inked(kSmall + 4), Sized({220, 136}));
+    Label(contents, "Skin", text, Inked(kNormal), Sized({220, 164}));
     return;
   }
   for (const auto& [itemId, count] : RewardsManager::SplitList(level.REWARD_ITEMS)) {
-    const IconText item = ItemCell(contents, "Item", Sized({112, 136}));
+    const IconText item = ItemCell(contents, "Item", Sized({114, 164}));
     item.icon.SetSprite(ItemSprite(itemId));
     item.text.SetText(ToText(count));
   }
@@ -59,7 +59,7 @@ void BuildCard(UIStarterChallengeRewardItem& cell, const STARTERCHALLENGE_DATA& 
 void BuildLevel(UIStarterChallenge& panel, SceneObject& ladder, SceneObject& bars, int index, int count) {
   constexpr const char* kChests[] = {"Icons/chest_wood", "Icons/chest_silver", "Icons/chest_gold"};
   const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kPitch;
-  Button& card = BareButton(ladder, fmt::format("Level{}", index + 1), "Kit/card", Centered({x, 70}, kCardSize));
+  Button& card = BareButton(ladder, fmt::format("Level{}", index + 1), "Kit/card", Centered({x, 87}, kCardSize));
   auto& cell = PopIn(card.Object(), 0.04F * static_cast<float>(index)).Add<UIStarterChallengeRewardItem>();
   cell.button = card;
   BuildCard(cell, DICT_STARTERCHALLENGE::Para()[ObjStartChallenge::Levels()[index]], kChests[index * 3 / count]);
@@ -78,7 +78,7 @@ void BuildLevel(UIStarterChallenge& panel, SceneObject& ladder, SceneObject& bar
 }  // namespace
 
 void BuildStarterChallenge(GameUI& ui) {
-  auto dialog = Dialog(ui.popups, "StarterChallenge", "STARTER CHALLENGE", {.size = {1760, 910}});
+  auto dialog = Dialog(ui.popups, "StarterChallenge", "STARTER CHALLENGE", {.size = {1760, 970}});
   auto& panel = ui.AddPanel<UIStarterChallenge>(dialog.root);
   panel.closeButton = dialog.close;
   Label(dialog.body, "Hint", "Every video you watch, anywhere in the game, takes you a step further.",

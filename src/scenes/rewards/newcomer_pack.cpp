@@ -30,7 +30,7 @@ void BuildPrice(UINewcomerPackage& panel, SceneObject& side) {
   panel.buyBtn = buy;
   panel.price = buy.label;
   Pulse(buy.Object(), 0.025F);
-  Wiggle(*Tag(buy.Object(), "Discount", "70% OFF", At(Anchor::kTopRight, {36, 26}, {176, 58})).Object().Parent());
+  Wiggle(*Tag(buy.Object(), "Discount", "70% OFF", At(Anchor::kTopRight, {44, 30}, {216, 64})).Object().Parent());
 }
 
 void BuildGoods(UINewcomerPackage& panel, SceneObject& offer) {

@@ -63,7 +63,7 @@ void BuildSlot(UIRewardPopup& popup, SceneObject& list, int index) {
   Image& icon = Picture(slot, "Icon", "", Centered({0, 50}, {160, 160}));
   PopIn(icon.Object(), 0.1F + 0.06F * static_cast<float>(index));
   popup.m_rewardIconList.emplace_back(icon);
-  popup.m_rewardNameList.emplace_back(Label(slot, "Name", "", Inked(kSmall), BottomBand(64, 44, 12)));
+  popup.m_rewardNameList.emplace_back(Label(slot, "Name", "", Inked(kNormal), BottomBand(62, 50, 8)));
   popup.m_rewardTextList.emplace_back(Label(slot, "Count", "", Golden(kLarge), BottomBand(8, 60, 12)));
 }
 

@@ -31,7 +31,7 @@ UISignInItem& BeginDay(SceneObject& parent, int day, Hue hue, const Place& place
   OfferCard(root, "Card", hue, Fill());
   cell.today = OfferCard(root, "Today", Hue::Gold, Fill());
   Shine(*cell.today, Sized(Vec2(root.Rect().Size().x - 20)), Color::White());
-  SceneObject& tag = *Tag(*cell.today, "Tag", "TODAY", At(Anchor::kTopRight, {14, 14}, {136, 48})).Object().Parent();
+  SceneObject& tag = *Tag(*cell.today, "Tag", "TODAY", At(Anchor::kTopRight, {30, 22}, {176, 60})).Object().Parent();
   Wiggle(tag);
   return cell;
 }
@@ -44,7 +44,7 @@ void FinishDay(UISignInItem& cell, int day) {
 
 UISignInItem& BuildDay(SceneObject& grid, int day) {
   UISignInItem& cell = BeginDay(grid, day, Hue::Blue, Sized(kDaySize));
-  Label(cell.Object(), "Day", fmt::format("Day {}", day), Outlined(kSmall).Left(), TopBand(14, 48, 26));
+  Label(cell.Object(), "Day", fmt::format("Day {}", day), Outlined(kNormal).Left(), TopBand(12, 52, 24));
   cell.icon = GlowingPicture(cell.Object(), "", Centered({0, 6}, {156, 156}));
   cell.num = Label(cell.Object(), "Count", "", Outlined(kLarge), BottomBand(16, 66, 16));
   FinishDay(cell, day);

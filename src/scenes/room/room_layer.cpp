@@ -93,8 +93,8 @@ void BuildHomePage(UIPageHome& home, SceneObject& page) {
   const Place corner = CornerPlace(Anchor::kBottomRight, {440, 140});
   home.m_openRoomBtn = IconTextButton(page, "Decorate", "Icons/hammer", "Decorate", Hue::Green, corner);
   SceneObject& decorate = Pulse(home.m_openRoomBtn->Object(), 0.025F);
-  home.m_redDot = Box(decorate, "Affordable", "Kit/round_pink", At(Anchor::kTopRight, {14, 20}, {66, 66})).Object();
-  home.m_redDotTxt = Label(*home.m_redDot, "Count", "", Outlined(kSmall), Fill({0, 0, 0, 6}));
+  home.m_redDot = Box(decorate, "Affordable", "Kit/round_pink", At(Anchor::kTopRight, {16, 22}, {72, 72})).Object();
+  home.m_redDotTxt = Label(*home.m_redDot, "Count", "", Outlined(kNormal), Fill({0, 0, 0, 6}));
 }
 
 void BuildHearts(SceneObject& parent) {

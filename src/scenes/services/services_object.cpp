@@ -30,7 +30,7 @@ void BuildAdPlaceholder(SceneObject& services) {
   Shine(screen, Sized({400, 400}), ShadesOf(Hue::Violet).light);
   Picture(screen, "Icon", "Icons/feature_ads", Centered({-290, 0}, {220, 220}));
   Picture(screen, "Gift", "Icons/chest_gold", Centered({290, 0}, {220, 220}));
-  Label(dialog.body, "Note", "This is a placeholder: no real ad is shown.", Caption(kSmall), BottomBand(0, 56));
+  Label(dialog.body, "Note", "This is a placeholder: no real ad is shown.", Caption(kSmall + 4), BottomBand(0, 56));
 
   auto& placeholder = services.Add<AdPlaceholder>();
   placeholder.m_root = Modal(dialog.root);
@@ -41,7 +41,7 @@ void BuildAdPlaceholder(SceneObject& services) {
 
 void BuildCheckout(SceneObject& services) {
   constexpr int kContentCells = 5;
-  auto dialog = Dialog(services, "Checkout", "CHECKOUT", {.size = {1100, 820}, .closable = false});
+  auto dialog = Dialog(services, "Checkout", "CHECKOUT", {.size = {1240, 880}, .closable = false});
   SceneObject& card = Card(dialog.body, "Pack", TopBand(0, 300));
   SceneObject& showcase = Showcase(card, "Goods", At(Anchor::kLeft, {20, 0}, {260, 260}), Vec2(0), Hue::Gold);
   Image& art = Picture(showcase, "Icon", "Icons/pack_big", Fill(Insets::All(26)));
@@ -52,12 +52,12 @@ void BuildCheckout(SceneObject& services) {
   goods.m_skin = SkinPreview(skinPlace, "Preview", Fill(), true, 0.6F);
   goods.m_packArt = Art("Icons/pack_big");
   for (int i = 0; i < kCoinHeaps; ++i) goods.m_coinHeaps.push_back(Art(CoinPackArt(i)));
-  SceneObject& contents = Row(dialog.body, "Contents", BottomBand(66, 136), 16);
+  SceneObject& contents = Row(dialog.body, "Contents", BottomBand(62, 176), 14);
   for (int i = 1; i <= kContentCells; ++i) {
-    const IconText cell = ItemCell(contents, fmt::format("Good{}", i), Sized({136, 136}));
+    const IconText cell = ItemCell(contents, fmt::format("Good{}", i), Sized({184, 176}));
     goods.m_cells.push_back({cell.root, cell.icon, cell.text});
   }
-  Label(dialog.body, "Note", "This is a pretend store: nothing is charged.", Caption(kSmall), BottomBand(0, 56));
+  Label(dialog.body, "Note", "This is a pretend store: nothing is charged.", Caption(kSmall + 4), BottomBand(0, 56));
 
   auto& checkout = services.Add<CheckoutDialog>();
   checkout.m_root = Modal(dialog.root);

@@ -28,8 +28,8 @@ UIShopSnakeSkin::Page TabbedPage(SceneObject& tabs, SceneObject& panel, const st
 
 void BuildSkinActions(UIShopSnakeSkin& closet, SceneObject& stage) {
   const Place statusLine = BottomBand(166, 54, kGap);
-  closet.m_hadBuyText = Label(stage, "Owned", "Owned", Outlined(kSmall), statusLine);
-  closet.m_adLimitTimeText = Label(stage, "Rental", "", Outlined(kSmall), statusLine);
+  closet.m_hadBuyText = Label(stage, "Owned", "Owned", Outlined(kNormal), statusLine);
+  closet.m_adLimitTimeText = Label(stage, "Rental", "", Outlined(kNormal), statusLine);
 
   SceneObject& actions = Row(stage, "Actions", BottomBand(34, kOfferButton.y));
   const ButtonParts buy = PriceButton(actions, "Buy", "", Sized(kOfferButton));

@@ -46,26 +46,29 @@ void BuildSkinCell(SceneObject& card) {
   cell.m_uiItemRoot = card;
   cell.m_itemBtn = card.Add<Button>();
   SceneObject& face = OfferCard(card, "Face", Hue::Blue, Fill());
-  Label(face, "Status", "Unlocked", Outlined(kSmall), BottomBand(20, kPriceHeight));
+  Label(face, "Status", "Unlocked", Outlined(kNormal), BottomBand(20, kPriceHeight));
   // Under the snake, so that a locked skin still tempts in full colour.
   cell.m_lockMask = OfferCard(card, "LockedFace", Hue::Violet, Fill());
   cell.m_snakeIdle = SkinPreview(card, "Preview", Centered({4, 2}, {300, 152}), /*sways=*/false);
-  cell.m_nameText = Label(card, "Name", "", Outlined(kSmall).Left(), Fill({26, 16, 72, kSkinCell.y - 66}));
+  cell.m_nameText = Label(card, "Name", "", Outlined(kNormal).Left(), Fill({24, 12, 70, kSkinCell.y - 68}));
   BuildPrices(cell);
   cell.m_lockIcon = CornerMark(card, "Lock", "Icons/lock");
   cell.m_usedIcon = CornerMark(card, "Worn", "Icons/check");
   cell.m_selected = Outline(card);
 }
 
+/// The swatch leaves the name beside it room for its longest word at one size for every floor.
+constexpr float kSwatchSide = kFloorCellSize.y - 88;
+
 /// The floor as a match shows it, with a few crumbs of food.
 void BuildSwatch(UIMapItem& cell) {
   constexpr std::pair<const char*, Vec2> kCrumbs[] = {
-      {"Arena/food_1_1", {-80, 70}}, {"Arena/food_1_3", {74, -78}}, {"Arena/food_1_5", {-58, -88}}};
-  const Place place = At(Anchor::kLeft, {22, 5}, Vec2(kFloorCellSize.y - 54));
+      {"Arena/food_1_1", {-70, 62}}, {"Arena/food_1_3", {65, -68}}, {"Arena/food_1_5", {-51, -77}}};
+  const Place place = At(Anchor::kLeft, {22, 5}, Vec2(kSwatchSide));
   SceneObject& swatch = Box(cell.Object(), "Swatch", "Kit/box", place, kInk).Object();
   cell.itemImage = Box(swatch, "Floor", "", Fill(Insets::All(9)));
   Box(swatch, "Rim", "Kit/frame", Fill(Insets::All(5)), kInk);
-  for (const auto& [art, spot] : kCrumbs) Picture(swatch, "Food", art, Centered(spot, {72, 72}));
+  for (const auto& [art, spot] : kCrumbs) Picture(swatch, "Food", art, Centered(spot, {64, 64}));
   cell.lockIcon = CornerMark(swatch, "Lock", "Icons/lock");
   cell.checkIcon = CornerMark(swatch, "Check", "Icons/check");
 }
@@ -78,8 +81,8 @@ void BuildFloorCell(SceneObject& card) {
   OfferCard(card, "Face", Hue::Blue, Fill());
   BuildSwatch(cell);
 
-  SceneObject& side = AddRect(card, "Side", Fill({kFloorCellSize.y - 18, 26, 24, 34}));
-  cell.nameText = Label(side, "Name", "", Outlined(kLarge).Wrapped(), Fill({0, 0, 0, 110}));
+  SceneObject& side = AddRect(card, "Side", Fill({22 + kSwatchSide + 14, 26, 24, 34}));
+  cell.nameText = Label(side, "Name", "", Outlined(kNormal + 6).Wrapped(), Fill({0, 0, 0, 110}));
   const Place action = BottomBand(0, 100);
   cell.usingText = Label(side, "InUse", "In use", Golden(kLarge), action);
 

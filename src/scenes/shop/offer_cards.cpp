@@ -36,6 +36,6 @@ CoinPackCard BuildCoinPackCard(SceneObject& parent, const IAP_DATA& pack, int in
   const bool best = index == count - 1;
   const SmallOffer offer(parent, fmt::format("Pack{}", pack.ID), best ? Hue::Pink : Hue::Violet, CoinPackArt(index));
   offer.title.SetText(pack.DESCRIPTION);
-  if (best) Wiggle(*Tag(offer.card, "Best", "BEST", At(Anchor::kLeft, {-8, 84}, {112, 50})).Object().Parent());
+  if (best) Wiggle(*Tag(offer.card, "Best", "BEST", At(Anchor::kLeft, {-10, 84}, {136, 60})).Object().Parent());
   return {offer, TextButton(offer.card, "Buy", pack.PRICE_US_TEXT, Hue::Green, SmallOffer::ButtonPlace())};
 }

@@ -112,9 +112,9 @@ BigCardParts BigCard(SceneObject& shelf, std::string name, Hue hue, std::string 
   Label(card, "Name", std::move(title), Outlined(kLarge + 4), TopBand(20, 76, 24));
   Label(card, "Line", std::move(line), Outlined(kSmall), BottomBand(290, 50, 24));
 
-  SceneObject& row = Row(card, "Contents", BottomBand(172, 112), 8);
+  SceneObject& row = Row(card, "Contents", BottomBand(164, 124), 8);
   for (const List<int>& pair : RewardsManager::Pairs(goods)) {
-    const IconText cell = ItemCell(row, "Item", Sized({100, 112}));
+    const IconText cell = ItemCell(row, "Item", Sized({100, 124}));
     cell.icon.SetSprite(ItemSprite(pair[0]));
     cell.text.SetText(CountText(pair[1]));
   }

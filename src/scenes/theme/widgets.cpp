@@ -32,7 +32,7 @@ IconText ItemCell(SceneObject& parent, std::string name, const Place& place) {
   SceneObject& root = Box(parent, std::move(name), "Kit/cell", place).Object();
   // The count stands under the icon rather than over it, so that a small cell's count reads as well as a big one's.
   const float height = root.Rect().Size().y;
-  const float size = std::clamp(height * 0.24F, kSmall, kLarge);
+  const float size = std::clamp(height * 0.24F, kNormal, kLarge);
   const float band = size * 1.2F;
   Image& icon = Picture(root, "Icon", "", Between({0.14F, (band + 2) / height}, {0.86F, 0.94F}));
   return {root, icon, Label(root, "Count", "", Outlined(size), BottomBand(2, band, 2))};
@@ -75,13 +75,13 @@ Slider& Bar(SceneObject& parent, std::string name, Hue hue, const Place& place) 
 }
 
 Text& Badge(SceneObject& parent, std::string name) {
-  const Place corner = At(Anchor::kBottomRight, {10, -6}, {62, 52});
-  return Label(Box(parent, std::move(name), "Kit/pill", corner, kInk).Object(), "Count", "0", Plain(kSmall));
+  const Place corner = At(Anchor::kBottomRight, {12, -6}, {70, 58});
+  return Label(Box(parent, std::move(name), "Kit/pill", corner, kInk).Object(), "Count", "0", Plain(kNormal));
 }
 
 Text& Tag(SceneObject& parent, std::string name, std::string text, const Place& place) {
   SceneObject& tag = Box(parent, std::move(name), "Kit/tag", place).Object();
-  return Label(tag, "Label", std::move(text), Outlined(kTiny), Fill(Insets::Sides(8, 0)));
+  return Label(tag, "Label", std::move(text), Outlined(kNormal), Fill(Insets::Sides(10, 0)));
 }
 
 IconText LockCover(SceneObject& parent, std::string name) {
