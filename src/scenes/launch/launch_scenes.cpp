@@ -5,6 +5,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/flow/change_scene_loading.h"
 #include "framework/flow/setup_game.h"
+#include "data/snake_tables.h"
 #include "framework/game_consts.h"
 #include "framework/save/game_saver_application.h"
 #include "scenes/sorting_orders.h"
@@ -19,7 +20,7 @@ SceneObject& TitleCard(SceneObject& scene) {
   SceneObject& card = AddCanvas(scene, "Title", SortingOrder::kLoading).Object();
   Backdrop(card);
   Picture(card, "Logo", "Kit/logo", Centered({0, 230}, {1120, 300}));
-  SkinPreview(card, "Snake", Centered({0, -70}, {760, 260})).RefreshUI(GameConsts::DefaultSkinID);
+  SkinPreview(card, "Snake", Centered({0, -70}, {760, 260})).RefreshUI(StarterSkin());
   return card;
 }
 

@@ -71,9 +71,10 @@ void ObjShopSnakeSkin::UseItem(int id) {
 
 int ObjShopSnakeSkin::CurrentUseItem() const {
   for (const auto& skin : shopSnakeSkinItems) {
-    if (skin->m_isUse) return skin->m_tableId;
+    // A skin whose rows are gone cannot be worn: the starter skin stands in for it.
+    if (skin->m_isUse) return IsWholeSkin(skin->m_tableId) ? skin->m_tableId : StarterSkin();
   }
-  return GameConsts::DefaultSkinID;
+  return StarterSkin();
 }
 
 bool ObjShopSnakeSkin::WatchAdItem(int id, float seconds) {
@@ -106,10 +107,10 @@ bool ObjShopSnakeSkin::CheckAdItem() {
     if (skin->m_isBuy || !skin->m_canUseAd || skin->m_watchAdTime > now) continue;
     skin->m_canUseAd = false;
     skin->m_needAdCount = DICT_SNAKE::Para()[skin->m_tableId].WATCH_ADS_COUNT;
-    wasWorn |= skin->m_tableId == CurrentUseItem();
+    wasWorn |= skin->m_isUse;
     ++ended;
   }
-  if (wasWorn) UseItem(GameConsts::DefaultSkinID);
+  if (wasWorn) UseItem(StarterSkin());
   // The hub answers this event with another check, so everything is settled first.
   for (; ended > 0; --ended) Raise(EEventType::Logic_SkinCountRefresh);
   return wasWorn;

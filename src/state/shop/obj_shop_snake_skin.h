@@ -68,7 +68,7 @@ struct ObjShopSnakeSkin : ObjBase {
   void GiveItem(int id) { BuyItem(id, false, true); }
   /// Puts a skin on, without asking whether it is usable and without saving.
   void UseItem(int id);
-  /// The id of the worn skin.
+  /// The id of the worn skin; the starter skin's when none is worn, or the worn one has lost a row.
   int CurrentUseItem() const;
 
   /// Counts one video; true when it was the last one needed and started a rental.
