@@ -327,10 +327,7 @@ const MissingRow kMissingRows[] = {
      .shown = {"Skin4020201/Preview", "Stage/Actions/Buy"},
      .gone = {"Skin4020101"},
      .plays = true},
-    {.name = "TheLevel",
-     .leaveOut = WriteWithout<LEVEL_DATA>,
-     .id = GameConsts::Level_First,
-     .plays = true},
+    {.name = "TheLevel", .leaveOut = WriteWithout<LEVEL_DATA>, .id = GameConsts::Level_First, .plays = true},
 };
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.

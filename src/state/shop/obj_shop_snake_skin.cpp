@@ -10,6 +10,8 @@
 ObjShopSnakeSkinItem::ObjShopSnakeSkinItem(int id)
     : m_tableId(id), m_needAdCount(DICT_SNAKE::Para()[id].WATCH_ADS_COUNT) {}
 
+bool ObjShopSnakeSkinItem::IsWearable() const { return IsUsable() && IsWholeSkin(m_tableId); }
+
 int MapItemTypeCount::MapItemSubCount() {
   if (--ItemWatchCount <= 0) SetItemType(MapItemType::USE);
   return ItemWatchCount;
@@ -118,7 +120,11 @@ bool ObjShopSnakeSkin::CheckAdItem() {
 
 bool ObjShopSnakeSkin::OtherSkinCanUse() {
   CheckAdItem();
-  return std::ranges::count_if(shopSnakeSkinItems, &ObjShopSnakeSkinItem::IsUsable) > 1;
+  // The worn one may be a stand-in for a skin whose rows are gone.
+  const int worn = CurrentUseItem();
+  return std::ranges::any_of(shopSnakeSkinItems, [worn](const auto& skin) {
+    return skin->IsWearable() && skin->m_tableId != worn;
+  });
 }
 
 void ObjShopSnakeSkin::SelectMapIndex(const IEvent& evt) { SetSelectMap(evt.GetParam1<int>()); }
