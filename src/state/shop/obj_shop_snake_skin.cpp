@@ -122,9 +122,8 @@ bool ObjShopSnakeSkin::OtherSkinCanUse() {
   CheckAdItem();
   // The worn one may be a stand-in for a skin whose rows are gone.
   const int worn = CurrentUseItem();
-  return std::ranges::any_of(shopSnakeSkinItems, [worn](const auto& skin) {
-    return skin->IsWearable() && skin->m_tableId != worn;
-  });
+  return std::ranges::any_of(shopSnakeSkinItems,
+                             [worn](const auto& skin) { return skin->IsWearable() && skin->m_tableId != worn; });
 }
 
 void ObjShopSnakeSkin::SelectMapIndex(const IEvent& evt) { SetSelectMap(evt.GetParam1<int>()); }
