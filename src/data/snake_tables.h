@@ -151,6 +151,10 @@ inline bool IsWholeSkin(int skinId) {
          std::ranges::all_of(skin->SNAKE_TAIL, hasRow);
 }
 
+/// The skin that a player starts in and goes back to: the default one, or when it is not whole, having told of the row
+/// that it lacks, the first whole skin that a player wears without buying it, a starter's or a team's.
+int StarterSkin();
+
 /// A kind of snake part. Never loaded.
 struct SNAKEBODY_TYPE_DATA : LabelRecord {
   static constexpr std::string_view kTable = "SNAKEBODY_TYPE";

@@ -4,9 +4,17 @@
 
 #include "engine/core/log.h"
 
-void ThrowMissingRow(std::string_view table, int id) {
-  throw MissingEntry(fmt::format("The table {} has no row {}", table, id));
+namespace {
+
+MissingEntry MissingRow(std::string_view table, int id) {
+  return MissingEntry(fmt::format("The table {} has no row {}", table, id));
 }
+
+}  // namespace
+
+void ThrowMissingRow(std::string_view table, int id) { throw MissingRow(table, id); }
+
+void TellMissingRow(std::string_view table, int id) { Log::Exception(MissingRow(table, id)); }
 
 void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value) {
   throw MissingEntry(fmt::format("The table {} has no row whose {} is {}", table, column, value));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <bitset>
+#include <climits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +18,8 @@ using ColumnSet = std::bitset<64>;
 [[noreturn]] void ThrowMissingRow(std::string_view table, int id);
 /// The same for a row found by another column: "The table PRIZEWHEEL has no row whose BUY_TYPE is 1".
 [[noreturn]] void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value);
+/// Logs the same text as an error, once, for a part that goes on without the row.
+void TellMissingRow(std::string_view table, int id);
 
 /// The rows of one table: found by id, and walked in the order of the file.
 template <class Record>
@@ -27,6 +31,29 @@ class Table {
     return place == m_places.end() ? nullptr : &m_rows[place->second];
   }
   bool Contains(int id) const { return m_places.contains(id); }
+  /// The row of `id`, or null having told that it is missing, for a part that falls back on another row.
+  const Record* FindOrTell(int id) const {
+    const Record* row = Find(id);
+    if (!row) TellMissingRow(Record::kTable, id);
+    return row;
+  }
+  /// For a part that any row can fill: the row of `id`, or, having told that it is missing, the table's first. Throws
+  /// when the table has no row at all.
+  const Record& FindOrFirst(int id) const {
+    if (const Record* row = FindOrTell(id)) return *row;
+    if (m_rows.empty()) ThrowMissingRow(Record::kTable, id);
+    return m_rows.front();
+  }
+  /// For a chain of steps, which goes on past one that is missing: the row of `id`, or, having told that it is
+  /// missing, the row of the nearest id above it. Null when there is neither.
+  const Record* FindOrNextAbove(int id) const {
+    if (const Record* row = FindOrTell(id)) return row;
+    std::optional<int> next;
+    for (const int key : m_keys) {
+      if (key > id && key < next.value_or(INT_MAX)) next = key;
+    }
+    return next ? Find(*next) : nullptr;
+  }
 
   /// The row of `id`. Throws when there is none.
   const Record& operator[](int id) const {

@@ -11,8 +11,15 @@
 #include "state/player_record.h"
 #include "ui/effects/ui_flying_manager.h"
 
+namespace {
+
+constexpr const char* kArena = "Arena";
+
+}  // namespace
+
 void LaunchGame(MainLoop& loop) {
-  App::Install<LevelTable>(std::make_shared<LevelRows>());
+  // Every level is played in the arena, so a level whose row is missing is played there all the same.
+  App::Install<LevelTable>(std::make_shared<LevelRows>(LevelRow{.scene = kArena, .name = kArena, .index = 1}));
   InstallServices();
   InstallPlayerRecord();
   InstallCoinFlights();
@@ -20,7 +27,7 @@ void LaunchGame(MainLoop& loop) {
   Templates::Add({SDKInit::kTemplateName, BuildServicesObject});
   Scenes::Register("Launch", BuildLaunchScene);
   Scenes::Register("GameLoading", BuildLoadingScene);
-  Scenes::Register("Arena", BuildArena);
+  Scenes::Register(kArena, BuildArena);
   Scenes::Register("GameUI", BuildGameUI);
 
   loop.Launch("Launch", SDKInit::RuntimeInit);

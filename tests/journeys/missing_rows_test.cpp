@@ -37,6 +37,8 @@ struct MissingRow {
   /// Whether a new record tells of it: the arena walks the floors that there are, and only a record that has played
   /// holds a floor in its closet.
   bool toldWhenNew = true;
+  /// Whether only a match tells of it, as it makes its field and its snakes.
+  bool toldInMatch = false;
   Records records = Records::Both;
 };
 
@@ -88,6 +90,7 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   const std::string named =
       row.line.empty() ? fmt::format("The table {} has no row {}", table, row.id) : std::string(row.line);
   const auto namesTheRow = testing::AllOf(Each(HasSubstr(named)), SizeIs(testing::Le(2)));
+  const auto tellsOfTheRow = testing::AllOf(namesTheRow, SizeIs(testing::Ge(1)));
   if (played) {
     Relaunch();
   } else {
@@ -102,17 +105,21 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   EXPECT_EQ(Bag(), before);
 
   const List<std::string> errors = TakeErrors();
-  if (!played && !row.toldWhenNew) {
+  if (row.toldInMatch || (!played && !row.toldWhenNew)) {
     EXPECT_THAT(errors, testing::IsEmpty());
   } else {
-    EXPECT_THAT(errors, testing::AllOf(namesTheRow, SizeIs(testing::Ge(1))));
+    EXPECT_THAT(errors, tellsOfTheRow);
   }
 
   // From a fresh launch, whose lines are told again.
   if (row.plays) {
     Relaunch();
     PlayAndComeHome();
-    EXPECT_THAT(TakeErrors(), namesTheRow);
+    if (row.toldInMatch) {
+      EXPECT_THAT(TakeErrors(), tellsOfTheRow);
+    } else {
+      EXPECT_THAT(TakeErrors(), namesTheRow);
+    }
   }
 }
 
@@ -278,6 +285,49 @@ const MissingRow kMissingRows[] = {
      .opens = {"ClosetEntry/Closet", "Tabs/Upgrades"},
      .shown = {"Boost4070200/Buy"},
      .gone = {"Boost4070100"}},
+    // What a match is made of, and the skin and the level that the launch needs.
+    {.name = "TheRaceMode",
+     .leaveOut = WriteWithout<LEVEL_TYPE_DATA>,
+     .id = GameConsts::GameModeActivityID,
+     .opens = {"Home/Play"},
+     .shown = {"Cards/Endless/Play", "Cards/Speed/Play"},
+     .gone = {"Modes/Race/Play", "RaceEntry"},
+     .plays = true},
+    {.name = "TheFoodSetOfEndless",
+     .leaveOut = WriteWithout<FOOD_TYPE_DATA>,
+     .id = 4010100,
+     .plays = true,
+     .toldInMatch = true},
+    {.name = "TheFirstLengthStep",
+     .leaveOut = WriteWithout<SNAKELENGTH_LEVEL_DATA>,
+     .id = 1,
+     .plays = true,
+     .toldInMatch = true},
+    {.name = "TheFirstWidthStep",
+     .leaveOut = WriteWithout<SNAKEWIDTH_LEVEL_DATA>,
+     .id = 1,
+     .plays = true,
+     .toldInMatch = true},
+    {.name = "TheRivalsBehaviour",
+     .leaveOut = WriteWithout<SNAKE_AI_DATA>,
+     .id = GameConsts::SnakeAIFirstID,
+     .plays = true,
+     .toldInMatch = true},
+    {.name = "TheStarterSkin",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = GameConsts::DefaultSkinID,
+     .opens = {"ClosetEntry/Closet"},
+     .shown = {"Skin4020201/Preview", "Stage/Actions/Buy"},
+     .gone = {"Skin4020101"},
+     .plays = true},
+    {.name = "TheHeadOfTheStarterSkin",
+     .leaveOut = WriteWithout<SNAKEBODY_DATA>,
+     .id = 4040010,
+     .opens = {"ClosetEntry/Closet"},
+     .shown = {"Skin4020201/Preview", "Stage/Actions/Buy"},
+     .gone = {"Skin4020101"},
+     .plays = true},
+    {.name = "TheLevel", .leaveOut = WriteWithout<LEVEL_DATA>, .id = GameConsts::Level_First, .plays = true},
 };
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.

@@ -39,12 +39,13 @@ void Food::ComputeDropScore(int scoreSum, int snakeFoodScore) {
 }
 
 void Food::Bigger() {
+  const Table<FOODSIZE_LEVEL_DATA>& levels = DICT_FOODSIZE_LEVEL::Para();
   float size = m_initSize;
-  for (int levelID = 1; levelID != 0;) {
-    const FOODSIZE_LEVEL_DATA& level = DICT_FOODSIZE_LEVEL::Para()[levelID];
-    if (m_dropScore < level.UPGRADE_SCORE[1]) break;
-    size += level.ADD_SIZE;
-    levelID = level.NEXT_ID;
+  // A step whose row is missing is passed over, as a snake's growth passes over one.
+  for (const FOODSIZE_LEVEL_DATA* level = levels.FindOrNextAbove(1); level;) {
+    if (m_dropScore < level->UPGRADE_SCORE[1]) break;
+    size += level->ADD_SIZE;
+    level = level->NEXT_ID == 0 ? nullptr : levels.FindOrNextAbove(level->NEXT_ID);
   }
   Object().SetLocalScale(std::min(size, GameConsts::FoodSizeMax));
 }

@@ -45,6 +45,9 @@ int FoodTypeOfMode() {
   return mode && mode->FOOD_ID != -1 ? mode->FOOD_ID : FoodSpawner::kDefaultFoodType;
 }
 
+/// `type`, or the first food set there is when it has lost its row, so that the field is stocked all the same.
+int FoodTypeThereIs(int type) { return DICT_FOOD_TYPE::Para().FindOrFirst(type).ID; }
+
 /// The number ends at the "_".
 int FoodIDOf(const std::string& dropKey) { return std::stoi(dropKey); }
 
@@ -109,7 +112,7 @@ void FoodSpawner::CheckRespawnFood() {
 }
 
 Food& FoodSpawner::SpawnFood(Vec2 position, int pointIndex) {
-  m_foodType = FoodTypeOfMode();
+  m_foodType = FoodTypeThereIs(FoodTypeOfMode());
   return PlaceFood(DrawFoodID(), position, pointIndex);
 }
 
@@ -122,7 +125,7 @@ Food& FoodSpawner::PlaceFood(int foodID, Vec2 position, int pointIndex) {
 int FoodSpawner::DrawFoodID() const { return Random::Pick(DICT_FOOD_TYPE::Para()[m_foodType].FOOD_ID); }
 
 void FoodSpawner::RefreshAllFood(int foodType) {
-  m_foodType = foodType;
+  m_foodType = FoodTypeThereIs(foodType);
   for (Food* food : m_foodParent->FindAllInChildren<Food>()) food->SetKind(DrawFoodID());
 }
 

@@ -7,6 +7,7 @@
 #include "arena/rival/snake_ai.h"
 #include "arena/rival/weighted_draw.h"
 #include "data/mode_tables.h"
+#include "data/snake_tables.h"
 #include "framework/events/events.h"
 #include "framework/timer/timer.h"
 #include "services/analytics/analytics_sdk_manager.h"
@@ -54,7 +55,8 @@ void SnakeManager::RefreshByMode() {
     m_snakePlayer->ResetSkinID();
   }
   GameSaver::Record().rank->ResetPlayerRankScore();
-  m_currentAIDataID = ModeRow().SNAKE_DATA;
+  // Rivals whose behaviour has lost its row behave as the first there is.
+  m_currentAIDataID = DICT_SNAKE_AI::Para().FindOrFirst(ModeRow().SNAKE_DATA).ID;
   ResetAllSnake();
 
   m_isGameOver = m_isGamePause = false;

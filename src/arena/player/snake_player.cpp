@@ -95,7 +95,7 @@ void SnakePlayer::InitSkin() {
     if (skin.UNLOCK_TYPE == static_cast<int>(SnakeUnlockType::Init) && IsWholeSkin(skin.ID))
       starters.push_back(skin.ID);
   }
-  m_originSkinID = m_initSkinID = Random::Pick(starters);
+  m_originSkinID = m_initSkinID = starters.empty() ? StarterSkin() : Random::Pick(starters);
 }
 
 void SnakePlayer::SetSnakePlayerSkin() {

@@ -2,29 +2,30 @@
 
 #include "data/table.h"
 
-/// A snake's place on a chain of growth rows, each of which applies from a score.
+/// A snake's place on a chain of growth rows, each of which applies from a score. A step whose row is missing is
+/// passed over for the nearest one above it, so that the snake still grows.
 template <class Row>
 class GrowthLadder {
  public:
   /// Back to the foot of the chain.
   void Reset() {
-    m_id = 1;
-    m_score = TableHolder<Row>::Para()[m_id].UPGRADE_SCORE[1];
+    m_next = TableHolder<Row>::Para().FindOrNextAbove(1);
+    if (m_next) m_score = m_next->UPGRADE_SCORE[1];
   }
 
   /// Calls `apply` with each row that `score` has newly reached.
   void Climb(int score, auto&& apply) {
-    while (m_id != 0 && score >= m_score) {
-      const Table<Row>& rows = TableHolder<Row>::Para();
-      apply(rows[m_id]);
-      m_id = rows[m_id].NEXT_ID;
+    while (m_next && score >= m_score) {
+      apply(*m_next);
+      const int id = m_next->NEXT_ID;
+      m_next = id == 0 ? nullptr : TableHolder<Row>::Para().FindOrNextAbove(id);
       // A row without a score of its own comes with the one before.
-      if (m_id != 0 && rows[m_id].UPGRADE_SCORE.HasIndex(1)) m_score = rows[m_id].UPGRADE_SCORE[1];
+      if (m_next && m_next->UPGRADE_SCORE.HasIndex(1)) m_score = m_next->UPGRADE_SCORE[1];
     }
   }
 
  private:
-  /// The next row, or 0 after the last.
-  int m_id = 0;
+  /// The next row, or null after the last. Rows stay where they are for the life of the app.
+  const Row* m_next = nullptr;
   int m_score = 0;
 };

@@ -15,6 +15,6 @@ class LevelTable {
  public:
   virtual ~LevelTable() = default;
 
-  /// None when the id has no row; throws when the table cannot be read.
+  /// None when the id has no row and nothing stands in for it; throws when the table cannot be read.
   virtual std::optional<LevelRow> Find(int id) const = 0;
 };

@@ -12,7 +12,7 @@ List<int> UsableSkins() {
   PlayerSkins().CheckAdItem();
   List<int> ids;
   for (const auto& skin : PlayerSkins().shopSnakeSkinItems) {
-    if (skin && skin->IsUsable()) ids.push_back(skin->m_tableId);
+    if (skin && skin->IsWearable()) ids.push_back(skin->m_tableId);
   }
   return ids;
 }

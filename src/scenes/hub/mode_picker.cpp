@@ -137,10 +137,15 @@ ModeParts BuildModePicker(GameUI& ui) {
   cards.Get<GridLayout>().alignShortRows = true;
   cards.Add<CardLayout>();
   for (const ModeLook& look : kModes) {
-    const bool isRace = look.mode == GameMode::Activity;
-    if (isRace) ui.raceModeCard.SetParent(cards, Keep::LocalPlace);
-    BuildPart(cards, fmt::format("the card of {}", look.name),
-              [&] { BuildCard(isRace ? ui.raceModeCard : AddRect(cards, look.name), look, parts); });
+    const std::string part = fmt::format("the card of {}", look.name);
+    if (look.mode != GameMode::Activity) {
+      BuildPart(cards, part, [&] { BuildCard(AddRect(cards, look.name), look, parts); });
+      continue;
+    }
+    // The race holds its card from the start, to show and hide it; the card joins the others once it is built, and
+    // one that could not be built stays out of sight, empty.
+    SceneObject& card = ui.raceModeCard;
+    if (BuildPart(card, part, [&] { BuildCard(card, look, parts); })) card.SetParent(cards, Keep::LocalPlace);
   }
   return parts;
 }

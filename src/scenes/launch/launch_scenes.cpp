@@ -1,11 +1,11 @@
 #include "scenes/launch/launch_scenes.h"
 
+#include "data/snake_tables.h"
 #include "engine/assets/asset_store.h"
 #include "engine/ui/canvas.h"
 #include "framework/audio/audio_player.h"
 #include "framework/flow/change_scene_loading.h"
 #include "framework/flow/setup_game.h"
-#include "framework/game_consts.h"
 #include "framework/save/game_saver_application.h"
 #include "scenes/sorting_orders.h"
 #include "scenes/theme/game_widgets.h"
@@ -19,7 +19,7 @@ SceneObject& TitleCard(SceneObject& scene) {
   SceneObject& card = AddCanvas(scene, "Title", SortingOrder::kLoading).Object();
   Backdrop(card);
   Picture(card, "Logo", "Kit/logo", Centered({0, 230}, {1120, 300}));
-  SkinPreview(card, "Snake", Centered({0, -70}, {760, 260})).RefreshUI(GameConsts::DefaultSkinID);
+  SkinPreview(card, "Snake", Centered({0, -70}, {760, 260})).RefreshUI(StarterSkin());
   return card;
 }
 

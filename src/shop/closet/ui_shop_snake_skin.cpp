@@ -136,7 +136,13 @@ void UIShopSnakeSkin::RefreshAllItem() {
   SortSkinItems();
 }
 
-void UIShopSnakeSkin::RefreshCurrentItem() const { Select(PlayerSkins().CurrentUseItem()); }
+void UIShopSnakeSkin::RefreshCurrentItem() const {
+  // The stand-in for a skin whose rows are gone is not in the closet, which shows the first skin that it holds.
+  const auto worn = CellOf(PlayerSkins().CurrentUseItem());
+  if (worn && worn->IsFilled()) return Select(worn->m_itemID);
+  const auto filled = std::ranges::find_if(m_shopSnakeSkinItemList, [](const auto& cell) { return cell->IsFilled(); });
+  if (filled != m_shopSnakeSkinItemList.end()) Select((*filled)->m_itemID);
+}
 
 void UIShopSnakeSkin::SortSkinItems() {
   std::ranges::sort(m_shopSnakeSkinItemList, {}, [](const Handle<UIShopSnakeSkinItem>& cell) {

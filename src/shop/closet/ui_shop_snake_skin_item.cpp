@@ -23,13 +23,15 @@ void UIShopSnakeSkinItem::Refresh() {
   m_isBuyOrWatchAD = skin.IsUsable();
   m_isUsed = skin.m_isUse;
 
-  m_snakeIdle->RefreshUI(m_itemID);
-  m_nameText->SetText(DICT_SNAKE::Para()[m_itemID].NAME);
-  for (const auto& lockedLook : {m_priceSection, m_lockMask, m_lockIcon}) lockedLook->SetActive(!m_isBuyOrWatchAD);
-  m_usedIcon->SetActive(m_isUsed);
+  RefreshContained([&] {
+    m_snakeIdle->RefreshUI(m_itemID);
+    m_nameText->SetText(DICT_SNAKE::Para()[m_itemID].NAME);
+    for (const auto& lockedLook : {m_priceSection, m_lockMask, m_lockIcon}) lockedLook->SetActive(!m_isBuyOrWatchAD);
+    m_usedIcon->SetActive(m_isUsed);
 
-  const SkinPrices prices = PricesOf(skin);
-  ShowPrice(m_coinPirceText, prices.coins);
-  ShowPrice(m_adPirceText, prices.videos);
-  ShowPrice(m_iapPriceText, prices.money);
+    const SkinPrices prices = PricesOf(skin);
+    ShowPrice(m_coinPirceText, prices.coins);
+    ShowPrice(m_adPirceText, prices.videos);
+    ShowPrice(m_iapPriceText, prices.money);
+  });
 }

@@ -81,8 +81,10 @@ void ObjActivityZooRace::Init() {
   CheckZooUnlock();
 }
 
+// A race whose mode has lost its row cannot be played, so it is closed whatever its countdown says.
 bool ObjActivityZooRace::IsActivityOpen() const {
-  return DateTime::Now() >= startTime && activityTimer->GetStatus() == Status::Runing;
+  return DateTime::Now() >= startTime && activityTimer->GetStatus() == Status::Runing &&
+         DICT_LEVEL_TYPE::Para().Contains(GameConsts::ZooRaceLvID);
 }
 
 double ObjActivityZooRace::GetActivityCoin() { return PlayerBag().Count(GameConsts::ActivityCoinItemID); }

@@ -10,6 +10,8 @@
 ObjShopSnakeSkinItem::ObjShopSnakeSkinItem(int id)
     : m_tableId(id), m_needAdCount(DICT_SNAKE::Para()[id].WATCH_ADS_COUNT) {}
 
+bool ObjShopSnakeSkinItem::IsWearable() const { return IsUsable() && IsWholeSkin(m_tableId); }
+
 int MapItemTypeCount::MapItemSubCount() {
   if (--ItemWatchCount <= 0) SetItemType(MapItemType::USE);
   return ItemWatchCount;
@@ -71,9 +73,10 @@ void ObjShopSnakeSkin::UseItem(int id) {
 
 int ObjShopSnakeSkin::CurrentUseItem() const {
   for (const auto& skin : shopSnakeSkinItems) {
-    if (skin->m_isUse) return skin->m_tableId;
+    // A skin whose rows are gone cannot be worn: the starter skin stands in for it.
+    if (skin->m_isUse) return IsWholeSkin(skin->m_tableId) ? skin->m_tableId : StarterSkin();
   }
-  return GameConsts::DefaultSkinID;
+  return StarterSkin();
 }
 
 bool ObjShopSnakeSkin::WatchAdItem(int id, float seconds) {
@@ -106,10 +109,10 @@ bool ObjShopSnakeSkin::CheckAdItem() {
     if (skin->m_isBuy || !skin->m_canUseAd || skin->m_watchAdTime > now) continue;
     skin->m_canUseAd = false;
     skin->m_needAdCount = DICT_SNAKE::Para()[skin->m_tableId].WATCH_ADS_COUNT;
-    wasWorn |= skin->m_tableId == CurrentUseItem();
+    wasWorn |= skin->m_isUse;
     ++ended;
   }
-  if (wasWorn) UseItem(GameConsts::DefaultSkinID);
+  if (wasWorn) UseItem(StarterSkin());
   // The hub answers this event with another check, so everything is settled first.
   for (; ended > 0; --ended) Raise(EEventType::Logic_SkinCountRefresh);
   return wasWorn;
@@ -117,7 +120,10 @@ bool ObjShopSnakeSkin::CheckAdItem() {
 
 bool ObjShopSnakeSkin::OtherSkinCanUse() {
   CheckAdItem();
-  return std::ranges::count_if(shopSnakeSkinItems, &ObjShopSnakeSkinItem::IsUsable) > 1;
+  // The worn one may be a stand-in for a skin whose rows are gone.
+  const int worn = CurrentUseItem();
+  return std::ranges::any_of(shopSnakeSkinItems,
+                             [worn](const auto& skin) { return skin->IsWearable() && skin->m_tableId != worn; });
 }
 
 void ObjShopSnakeSkin::SelectMapIndex(const IEvent& evt) { SetSelectMap(evt.GetParam1<int>()); }

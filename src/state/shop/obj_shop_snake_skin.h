@@ -12,6 +12,8 @@ struct ObjShopSnakeSkinItem : ObjBase {
 
   /// Owned or rented.
   bool IsUsable() const { return m_isBuy || m_canUseAd; }
+  /// Usable, and with all its rows, as a snake that wears it needs.
+  bool IsWearable() const;
 
   int m_tableId = 0;        // a SNAKE row
   bool m_isUse = false;     // worn
@@ -68,7 +70,7 @@ struct ObjShopSnakeSkin : ObjBase {
   void GiveItem(int id) { BuyItem(id, false, true); }
   /// Puts a skin on, without asking whether it is usable and without saving.
   void UseItem(int id);
-  /// The id of the worn skin.
+  /// The id of the worn skin; the starter skin's when none is worn, or the worn one has lost a row.
   int CurrentUseItem() const;
 
   /// Counts one video; true when it was the last one needed and started a rental.
@@ -78,9 +80,9 @@ struct ObjShopSnakeSkin : ObjBase {
   void RentItem(int id, float seconds);
   /// Seconds since the rental's end; negative while it runs.
   double GetAdItemElapsedTime(int id) const;
-  /// Ends the rentals whose time is up. True when the worn skin was one, and the default skin is worn instead.
+  /// Ends the rentals whose time is up. True when the worn skin was one, and the starter skin is worn instead.
   bool CheckAdItem();
-  /// Checks the rentals, then tells whether more than one skin is usable.
+  /// Checks the rentals, then tells whether a skin other than the worn one can be put on.
   bool OtherSkinCanUse();
 
   /// These three throw for an id that is no floor.
