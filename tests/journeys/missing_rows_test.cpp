@@ -38,6 +38,8 @@ struct MissingRow {
   /// holds a floor in its closet.
   bool toldWhenNew = true;
   Records records = Records::Both;
+  /// Whether the taps claim a reward, which the bag then holds.
+  bool claims = false;
 };
 
 void PrintTo(const MissingRow& row, std::ostream* out) { *out << row.name; }
@@ -99,7 +101,9 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   for (const std::string_view tap : row.opens) Tap(tap);
   for (const std::string_view path : row.shown) EXPECT_TRUE(IsShown(path)) << path;
   for (const std::string_view path : row.gone) EXPECT_FALSE(IsShown(path)) << path;
-  EXPECT_EQ(Bag(), before);
+  if (!row.claims) {
+    EXPECT_EQ(Bag(), before);
+  }
 
   const List<std::string> errors = TakeErrors();
   if (!played && !row.toldWhenNew) {
@@ -278,6 +282,52 @@ const MissingRow kMissingRows[] = {
      .opens = {"ClosetEntry/Closet", "Tabs/Upgrades"},
      .shown = {"Boost4070200/Buy"},
      .gone = {"Boost4070100"}},
+    // Hidden with their rows, whichever feature shows them after.
+    {.name = "TheStarterPackFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockNewcomerPackage,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"NewcomerEntry/Newcomer"},
+     .records = Records::New},
+    {.name = "TheOnlineBoxFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockFreeBox,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"ChestEntry/Chest"}},
+    {.name = "TheChallengeFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockStarterChallenge,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"ChallengeEntry/Challenge"}},
+    {.name = "TheRaceFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockZoo,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"RaceEntry/Race"}},
+    {.name = "TheCoinOfThePayTable",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::Coin,
+     .opens = {"SlotsEntry/Slots"},
+     .shown = {"Machine/FreeSpin"},
+     .gone = {"PayStand/PayTable"}},
+    {.name = "TheCoinPickupOfARewardShown",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::CoinPropID,
+     .opens = {"SignInEntry/SignIn", "Claim"},
+     .gone = {"RewardPopUp/Frame/Actions/Collect"},
+     .records = Records::New,
+     .claims = true},
+    {.name = "ASkinOfTheWheel",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = 4020601,
+     .opens = {"SpinEntry/Spin"},
+     .shown = {"FreeWheel/Spin"}},
+    {.name = "TheSkinOfTheStarterPack",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = 4020711,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"NewcomerEntry/Newcomer"},
+     .records = Records::New},
 };
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.
