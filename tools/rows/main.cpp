@@ -433,7 +433,8 @@ Verdict Judge(const Row& row, const Visit& visit, const Visit& whole) {
                 fmt::format("{} blank cells that take taps, the first {}", blanks.Count(), blanks.front()));
   }
   if (visit.errors.Count() > kMostLines) verdict.Add("lines", fmt::format("{} lines", visit.errors.Count()));
-  const auto unnamed = std::ranges::find_if(visit.errors, [&](const std::string& error) { return !NamesRow(row, error); });
+  const auto unnamed =
+      std::ranges::find_if(visit.errors, [&](const std::string& error) { return !NamesRow(row, error); });
   if (unnamed != visit.errors.end()) verdict.Add("unnamed", "a line that does not name the row: " + *unnamed);
   return verdict;
 }

@@ -63,7 +63,9 @@ void UIRewardPopup::ShowList(const ItemCounts& rewards) {
   for (const auto& [itemId, count] : rewards) {
     const int slot = m_listedItems.Count();
     if (slot == m_rewardList->ChildCount()) break;
-    const auto fill = [&] { Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, itemId, count); };
+    const auto fill = [&] {
+      Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, itemId, count);
+    };
     if (RefreshPart(m_rewardList->Child(slot), fill)) m_listedItems.push_back(itemId);
   }
   for (int slot = 0; slot < m_rewardList->ChildCount(); ++slot) {
