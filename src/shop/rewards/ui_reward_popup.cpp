@@ -60,13 +60,13 @@ void UIRewardPopup::ShowOne(int itemId, int count) {
 
 void UIRewardPopup::ShowList(const ItemCounts& rewards) {
   m_listedItems.clear();
-  for (const auto& [itemId, count] : rewards) {
+  for (const auto& reward : rewards) {
     const int slot = m_listedItems.Count();
     if (slot == m_rewardList->ChildCount()) break;
     const auto fill = [&] {
-      Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, itemId, count);
+      Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, reward.first, reward.second);
     };
-    if (RefreshPart(m_rewardList->Child(slot), fill)) m_listedItems.push_back(itemId);
+    if (RefreshPart(m_rewardList->Child(slot), fill)) m_listedItems.push_back(reward.first);
   }
   for (int slot = 0; slot < m_rewardList->ChildCount(); ++slot) {
     m_rewardList->Child(slot).SetActive(m_listedItems.HasIndex(slot));
