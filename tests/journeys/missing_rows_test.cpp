@@ -1,6 +1,8 @@
 #include "data/all_tables.h"
 #include "journeys/match_end_test.h"
+#include "state/activities/obj_online_reward.h"
 #include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
 #include "support/table_cut.h"
 
 using testing::Each;
@@ -329,6 +331,26 @@ const MissingRow kMissingRows[] = {
      .gone = {"NewcomerEntry/Newcomer"},
      .records = Records::New},
 };
+
+/// The online box whose good lacks its row is still opened, and the next box comes, rather than the box staying
+/// unopened until tomorrow.
+TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowOpensAndTheNextComes) {
+  m_options.app.tablesFolder = m_tables.Path();
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), 2020101);
+  Launch(kEveryModeOpen);
+  for (const int box : {8070101, 8070102}) {
+    SCOPED_TRACE(box);
+    GameSaver::Record().onlineReward->remainder = 0.5F;
+    WaitUntilShown("Chest/Open/RedDot");
+    Tap("ChestEntry/Chest");
+    if (IsShown("RewardPopUp/Frame/Actions/Collect")) Tap("RewardPopUp/Frame/Actions/Collect");
+  }
+  const int next = DICT_ONLINEREWARD::Para()[8070102].NEXT_ID;
+  EXPECT_EQ(GameSaver::Record().onlineReward->m_rewardID, next);
+  EXPECT_THAT(TextAt("Chest/Open/Label"),
+              testing::StartsWith(fmt::format("{:02}:5", DICT_ONLINEREWARD::Para()[next].CD / 60 - 1)));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("The table ITEMS has no row 2020101")));
+}
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.
 std::vector<std::tuple<MissingRow, bool>> OnEachRecord() {
