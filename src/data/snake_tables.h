@@ -143,6 +143,10 @@ struct SNAKEBODY_DATA {
 };
 using DICT_SNAKEBODY = TableHolder<SNAKEBODY_DATA>;
 
+/// Whether a good of a reward list is a skin: a skin's id begins with 402, as no item's does, so this holds of a skin
+/// whose row is missing too, and that row is the one to name.
+constexpr bool IsSkinId(int goodId) { return goodId / 10000 == 402; }
+
 /// Whether a skin has its row and a row for each of its parts, as a snake that wears it needs.
 inline bool IsWholeSkin(int skinId) {
   const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(skinId);

@@ -260,6 +260,7 @@ TEST_F(ShippedTables, EverySkinHasOneSource) {
     const auto isSoldFor = [&](ShopSnakeSkinBuyType way) { return skin.BUY_TYPE.Contains(static_cast<int>(way)); };
     if (unlock > SnakeUnlockType::Shop) skinsToWin.push_back(skin.ID);
     EXPECT_FALSE(DICT_ITEMS::Para().Contains(skin.ID));
+    EXPECT_TRUE(IsSkinId(skin.ID)) << skin.ID;
     EXPECT_EQ(unlock == SnakeUnlockType::Init, skin.ID == 4020101);
     EXPECT_EQ(unlock == SnakeUnlockType::Shop, !skin.BUY_TYPE.empty());
     EXPECT_EQ(isSoldFor(ShopSnakeSkinBuyType::Coin), skin.PRICE_COIN > 0);
@@ -387,7 +388,10 @@ TEST_F(ShippedTables, ThereIsAWholeGamesWorthOfRows) {
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) skinNames.insert(skin.NAME);
   EXPECT_EQ(skinNames.size(), DICT_SNAKE::Para().Count()) << "every skin has a name of its own";
   EXPECT_FALSE(skinNames.contains(""));
-  ForEachRow(DICT_ITEMS::Para(), [](const ITEMS_DATA& item) { EXPECT_THAT(item.NAME, Not(IsEmpty())); });
+  ForEachRow(DICT_ITEMS::Para(), [](const ITEMS_DATA& item) {
+    EXPECT_THAT(item.NAME, Not(IsEmpty()));
+    EXPECT_FALSE(IsSkinId(item.ID)) << "a reward list tells a skin from an item by its id";
+  });
 
   EXPECT_THAT(DICT_SLOTS_ITEMS::Para().Keys(), SizeIs(testing::Ge(3)));
   EXPECT_THAT(DICT_SLOTS_ITEMS::Para().Keys(), Each(Gt(0)));

@@ -1,6 +1,8 @@
 #include "data/all_tables.h"
 #include "journeys/match_end_test.h"
+#include "state/activities/obj_online_reward.h"
 #include "state/inventory/obj_bag.h"
+#include "state/obj_player.h"
 #include "support/table_cut.h"
 
 using testing::Each;
@@ -40,6 +42,8 @@ struct MissingRow {
   /// Whether only a match tells of it, as it makes its field and its snakes.
   bool toldInMatch = false;
   Records records = Records::Both;
+  /// Whether the taps claim a reward, which the bag then holds.
+  bool claims = false;
 };
 
 void PrintTo(const MissingRow& row, std::ostream* out) { *out << row.name; }
@@ -102,7 +106,9 @@ TEST_P(MissingRowsTest, CostsItsOwnPartOnly) {
   for (const std::string_view tap : row.opens) Tap(tap);
   for (const std::string_view path : row.shown) EXPECT_TRUE(IsShown(path)) << path;
   for (const std::string_view path : row.gone) EXPECT_FALSE(IsShown(path)) << path;
-  EXPECT_EQ(Bag(), before);
+  if (!row.claims) {
+    EXPECT_EQ(Bag(), before);
+  }
 
   const List<std::string> errors = TakeErrors();
   if (row.toldInMatch || (!played && !row.toldWhenNew)) {
@@ -328,7 +334,73 @@ const MissingRow kMissingRows[] = {
      .gone = {"Skin4020101"},
      .plays = true},
     {.name = "TheLevel", .leaveOut = WriteWithout<LEVEL_DATA>, .id = GameConsts::Level_First, .plays = true},
+    // Hidden with their rows, whichever feature shows them after.
+    {.name = "TheStarterPackFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockNewcomerPackage,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"NewcomerEntry/Newcomer"},
+     .records = Records::New},
+    {.name = "TheOnlineBoxFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockFreeBox,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"ChestEntry/Chest"}},
+    {.name = "TheChallengeFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockStarterChallenge,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"ChallengeEntry/Challenge"}},
+    {.name = "TheRaceFeature",
+     .leaveOut = WriteWithout<SYSTEM_DATA>,
+     .id = GameConsts::SystemUnlockZoo,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"RaceEntry/Race"}},
+    {.name = "TheCoinOfThePayTable",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::Coin,
+     .opens = {"SlotsEntry/Slots"},
+     .shown = {"Machine/FreeSpin"},
+     .gone = {"PayStand/PayTable"}},
+    {.name = "TheCoinPickupOfARewardShown",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::CoinPropID,
+     .opens = {"SignInEntry/SignIn", "Claim"},
+     .gone = {"RewardPopUp/Frame/Actions/Collect"},
+     .records = Records::New,
+     .claims = true},
+    {.name = "ASkinOfTheWheel",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = 4020601,
+     .opens = {"SpinEntry/Spin"},
+     .shown = {"FreeWheel/Spin"}},
+    {.name = "TheSkinOfTheStarterPack",
+     .leaveOut = WriteWithout<SNAKE_DATA>,
+     .id = 4020711,
+     .shown = {"ShopEntry/Shop"},
+     .gone = {"NewcomerEntry/Newcomer"},
+     .records = Records::New},
 };
+
+/// The online box whose good lacks its row is still opened, and the next box comes, rather than the box staying
+/// unopened until tomorrow.
+TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowOpensAndTheNextComes) {
+  m_options.app.tablesFolder = m_tables.Path();
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), 2020101);
+  Launch(kEveryModeOpen);
+  for (const int box : {8070101, 8070102}) {
+    SCOPED_TRACE(box);
+    GameSaver::Record().onlineReward->remainder = 0.5F;
+    WaitUntilShown("Chest/Open/RedDot");
+    Tap("ChestEntry/Chest");
+    if (IsShown("RewardPopUp/Frame/Actions/Collect")) Tap("RewardPopUp/Frame/Actions/Collect");
+  }
+  const int next = DICT_ONLINEREWARD::Para()[8070102].NEXT_ID;
+  EXPECT_EQ(GameSaver::Record().onlineReward->m_rewardID, next);
+  EXPECT_THAT(TextAt("Chest/Open/Label"),
+              testing::StartsWith(fmt::format("{:02}:5", DICT_ONLINEREWARD::Para()[next].CD / 60 - 1)));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("The table ITEMS has no row 2020101")));
+}
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.
 std::vector<std::tuple<MissingRow, bool>> OnEachRecord() {

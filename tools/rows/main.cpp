@@ -189,6 +189,13 @@ DateTime BuildPlayedRecord(const fs::path& dataFolder) {
   return end;
 }
 
+/// A new record brought to the level with every row, into `dataFolder`, for a row that the way to it reads.
+void BuildNewRecord(const fs::path& dataFolder) {
+  Driver driver({.app = {.dataFolder = dataFolder, .seed = 1}});
+  driver.RelaunchAtLevel(kLevel);
+  driver.Quit();
+}
+
 // One launch, and what it met
 
 struct Screen {
@@ -221,6 +228,8 @@ List<std::string> ListEntries() {
 
 void Look(Visit& visit, std::string name) { visit.screens.push_back({std::move(name), ListShownItems()}); }
 
+constexpr std::string_view kTip = "Overlay/Tips/Tip";
+
 void Tour(Driver& driver, Visit& visit) {
   if (!IsHubShown()) {
     visit.stops.push_back("the hub does not come up");
@@ -233,7 +242,9 @@ void Tour(Driver& driver, Visit& visit) {
       Step(driver, entry);
       driver.Wait(kSettle);
       Look(visit, name);
-      if (IsHubShown()) visit.stops.push_back(fmt::format("the {} entry opens nothing", name));
+      // An entry that is not ready yet, as the online box, answers with a tip. One whose row is gone is not listed,
+      // being hidden, and so neither a fault nor missed.
+      if (IsHubShown() && !IsPathShown(kTip)) visit.stops.push_back(fmt::format("the {} entry opens nothing", name));
     } catch (const std::exception& error) {
       visit.stops.push_back(fmt::format("{}: {}", name, error.what()));
     }
@@ -263,18 +274,46 @@ void Tour(Driver& driver, Visit& visit) {
   }
 }
 
-Visit Launch(Kind kind, const fs::path& playedRecord, const DateTime& playedEnd, const fs::path& tables) {
+/// The records that the launches begin from.
+struct Records {
+  fs::path played;
+  /// The clock at the end of its play, at which each launch on it begins.
+  DateTime playedEnd;
+  /// A new record at the level, built with every row.
+  fs::path newAtLevel;
+};
+
+/// Launches a new record without the row and brings it to the level, as a new player meets the row's loss. A row that
+/// the way there reads was lost only once the player had come that far: then the launch is on a new record that got
+/// there with every row.
+void LaunchNew(std::optional<Driver>& driver, const DriverOptions& options, const Records& records) {
+  driver.emplace(options);
+  try {
+    driver->RelaunchAtLevel(kLevel);
+  } catch (const std::invalid_argument&) {
+    driver->Quit();
+    driver.reset();
+    fs::remove_all(options.app.dataFolder);
+    fs::copy(records.newAtLevel, options.app.dataFolder, fs::copy_options::recursive);
+    driver.emplace(options);
+  }
+}
+
+Visit Launch(Kind kind, const Records& records, const fs::path& tables) {
   Visit visit;
   const TemporaryFolder data;
   DriverOptions options{.app = {.dataFolder = data.Path(), .tablesFolder = tables, .seed = 1}};
   if (kind == Kind::PlayedRecord) {
-    fs::copy(playedRecord, data.Path(), fs::copy_options::recursive);
-    options.now = playedEnd;
+    fs::copy(records.played, data.Path(), fs::copy_options::recursive);
+    options.now = records.playedEnd;
   }
   std::optional<Driver> driver;
   try {
-    driver.emplace(options);
-    if (kind == Kind::NewRecord) driver->RelaunchAtLevel(kLevel);
+    if (kind == Kind::NewRecord) {
+      LaunchNew(driver, options, records);
+    } else {
+      driver.emplace(options);
+    }
     if (!driver->WaitUntilReady()) throw std::runtime_error("the game never stops loading");
     driver->Wait(1);
   } catch (const std::exception& error) {
@@ -349,6 +388,34 @@ struct Verdict {
   }
 };
 
+/// The text of a row's column as a line gives it; empty for a list.
+template <class Record>
+std::string ColumnText(Record row, std::string_view name) {
+  std::string text;
+  auto read = [&](int /*number*/, std::string_view column, const auto& value) {
+    using Value = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<Value, std::string> || std::is_arithmetic_v<Value>) {
+      if (column == name) text = fmt::format("{}", value);
+    }
+  };
+  row.Columns(read);
+  return text;
+}
+
+/// Whether a line names the row: by its table and id, or, for a row that the game finds by another column, by its
+/// table and its value in that column, as in "The table PRIZEWHEEL has no row whose BUY_TYPE is 1".
+bool NamesRow(const Row& row, const std::string& line) {
+  if (line.find(row.table) != std::string::npos && line.find(ToText(row.id)) != std::string::npos) return true;
+  static const std::regex kByColumn("The table (\\w+) has no row whose (\\w+) is (.+) \\(in ");
+  std::smatch found;
+  if (!std::regex_search(line, found, kByColumn) || found[1] != row.table) return false;
+  bool named = false;
+  LoadedTables::ForEach([&]<class Record>(const Record& /*blank*/) {
+    if (row.table == Record::kTable) named = ColumnText(ReadBuiltTable<Record>()[row.id], found[2].str()) == found[3];
+  });
+  return named;
+}
+
 Verdict Judge(const Row& row, const Visit& visit, const Visit& whole) {
   Verdict verdict;
   if (visit.setUpFailure) {
@@ -366,10 +433,8 @@ Verdict Judge(const Row& row, const Visit& visit, const Visit& whole) {
                 fmt::format("{} blank cells that take taps, the first {}", blanks.Count(), blanks.front()));
   }
   if (visit.errors.Count() > kMostLines) verdict.Add("lines", fmt::format("{} lines", visit.errors.Count()));
-  const std::string id = ToText(row.id);
-  const auto unnamed = std::ranges::find_if(visit.errors, [&](const std::string& error) {
-    return error.find(row.table) == std::string::npos || error.find(id) == std::string::npos;
-  });
+  const auto unnamed =
+      std::ranges::find_if(visit.errors, [&](const std::string& error) { return !NamesRow(row, error); });
   if (unnamed != visit.errors.end()) verdict.Add("unnamed", "a line that does not name the row: " + *unnamed);
   return verdict;
 }
@@ -379,9 +444,7 @@ Verdict Judge(const Row& row, const Visit& visit, const Visit& whole) {
 struct Sweep {
   List<Row> rows;
   List<Kind> kinds;
-  fs::path playedRecord;
-  /// The clock at the end of its play, at which each launch on it begins.
-  DateTime playedEnd;
+  Records records;
   /// Each record's launch with all rows present.
   std::map<Kind, Visit> whole;
   /// Print every line that a failing row logged, and not only the first.
@@ -417,7 +480,7 @@ void TryRow(const Sweep& sweep, const Row& row, Kind kind, const fs::path& table
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
-    const Visit visit = Launch(kind, sweep.playedRecord, sweep.playedEnd, tables);
+    const Visit visit = Launch(kind, sweep.records, tables);
     const Verdict verdict = Judge(row, visit, sweep.whole.at(kind));
     const std::string line = LineOf(row, kind, verdict, visit.errors);
     Write(out, line);
@@ -535,11 +598,15 @@ bool Run(const Options& options) {
     if (!options.record || *options.record == kind) sweep.kinds.push_back(kind);
   }
   const TemporaryFolder work;
-  sweep.playedRecord = work.Path() / "played";
-  fs::create_directory(sweep.playedRecord);
-  sweep.playedEnd = BuildPlayedRecord(sweep.playedRecord);
+  Records& records = sweep.records;
+  records.played = work.Path() / "played";
+  records.newAtLevel = work.Path() / "new";
+  fs::create_directory(records.played);
+  fs::create_directory(records.newAtLevel);
+  records.playedEnd = BuildPlayedRecord(records.played);
+  BuildNewRecord(records.newAtLevel);
   for (const Kind kind : sweep.kinds) {
-    const Visit& whole = sweep.whole[kind] = Launch(kind, sweep.playedRecord, sweep.playedEnd, {});
+    const Visit& whole = sweep.whole[kind] = Launch(kind, records, {});
     if (whole.setUpFailure) throw std::runtime_error("with every row, the record fails: " + *whole.setUpFailure);
     for (const std::string& stop : whole.stops)
       fmt::print(stderr, "with every row, the {} record: {}\n", NameOf(kind), stop);

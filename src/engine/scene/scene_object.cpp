@@ -50,6 +50,11 @@ void SceneObject::SetActive(bool active) {
   RefreshActivity();
 }
 
+void SceneObject::Withhold() {
+  m_withheld = true;
+  RefreshActivity();
+}
+
 void SceneObject::RefreshActivity() {
   // Every flag is set before any hook runs, so that a waking component sees the finished state.
   std::vector<Component*>& affected = App::Get<AffectedComponents>().stack;
@@ -60,7 +65,7 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
-  const bool active = m_active && !m_dormant && (!m_parent || m_parent->m_activeInHierarchy);
+  const bool active = m_active && !m_dormant && !m_withheld && (!m_parent || m_parent->m_activeInHierarchy);
   if (active == m_activeInHierarchy) return;
   SetActiveInHierarchy(active);
   for (const auto& component : m_components) affected.push_back(component.get());

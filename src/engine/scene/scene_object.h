@@ -73,6 +73,9 @@ class SceneObject final : public Tracked {
   bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
   /// Components wake, enable and disable before this returns.
   void SetActive(bool active);
+  /// Keeps it inactive for good, with all below it, whatever `SetActive` is told after: for a part that has nothing
+  /// to show, whoever else shows and hides it.
+  void Withhold();
   /// Removes it, with all below it, at the end of the frame. Until then it works as before.
   void Destroy();
 
@@ -306,6 +309,7 @@ class SceneObject final : public Tracked {
   bool m_activeInHierarchy = false;
   /// Counts as inactive while it is being built or disposed of.
   bool m_dormant = false;
+  bool m_withheld = false;
   bool m_watchedByParent = false;
   SceneObject* m_parent = nullptr;
 

@@ -93,12 +93,9 @@ void UILuckyItem::RefreshItem(LuckyType type, int index) {
     rewardID = prize[0];
     rewardCount = prize[1];
 
-    const bool isSkin = DICT_SNAKE::Para().Contains(rewardID);
-    if (isSkin) {
-      m_snakeImg->SetSprite(SkinHeadSprite(rewardID));
-    } else {
-      m_ItemImg->SetSprite(ItemSprite(rewardID));
-    }
+    const bool isSkin = IsSkinId(rewardID);
+    // A skin without its row is told as the SNAKE row it lacks.
+    (isSkin ? m_snakeImg : m_ItemImg)->SetSprite(isSkin ? SkinHeadSprite(rewardID) : ItemSprite(rewardID));
     SetShown(m_ItemImg, !isSkin);
     SetShown(m_snakeImg, isSkin);
     m_count->SetText(CountText(rewardCount));

@@ -31,8 +31,8 @@ void FillLines(const SceneObject& holder, const List<std::string>& texts) {
 
 }  // namespace
 
-void UISlotRewardItem::Fill(const SLOTS_REWARD_DATA& result) {
-  RefreshContained([&] {
+bool UISlotRewardItem::Fill(const SLOTS_REWARD_DATA& result) {
+  return RefreshContained([&] {
     const List<int>& symbols = result.PRIZE_COMBINATION;
     const bool isFixed = symbols.Count() >= ObjSlot::kReelCount;
     SetShownIfSet(txtTips, !isFixed);
@@ -51,9 +51,12 @@ void UISlot::Start() {
   Listen(EEventType::Logic_Slot_Show, this, &UIBasePanel::Show);
   Listen(EEventType::Logic_Slot_RefreshCD, this, &UISlot::RefreshCD);
   txtCoinCost->SetText(ToText(GameConsts::Slot_CoinCost));
+  bool anyLine = false;
   for (const SlotReward& result : Slot().randomRewards) {
-    if (HasPrize(result)) rewardItem.Instantiate(*rewardList).Get<UISlotRewardItem>().Fill(result);
+    if (HasPrize(result)) anyLine |= rewardItem.Instantiate(*rewardList).Get<UISlotRewardItem>().Fill(result);
   }
+  // A pay table whose every line lacks its rows would show only its odds button.
+  rewardList->Parent()->SetActive(anyLine);
   AddPanelAnalyticsEvent("slots_show", "slots_close", {"free_slots_video"});
 }
 

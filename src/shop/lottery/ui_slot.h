@@ -20,7 +20,8 @@ class UISlotRewardItem final : public UIBaseItem {
   Handle<Image> iconItem;
   Handle<Text> txtReward;
 
-  void Fill(const SLOTS_REWARD_DATA& result);
+  /// False when a row that it shows is missing, and it stays hidden.
+  bool Fill(const SLOTS_REWARD_DATA& result);
 };
 
 /// The slot machine: free now and then, otherwise for coins or a video. The record draws the result and pays it.
@@ -31,7 +32,7 @@ class UISlot final : public UIBasePanel {
 
   /// From left to right.
   List<Handle<UISlotRoller>> sollerLst;
-  /// The pay table, and a line of it, which carries a `UISlotRewardItem`.
+  /// The pay table's lines, and a line, which carries a `UISlotRewardItem`. Their parent is the board.
   Handle<SceneObject> rewardList;
   Template rewardItem;
 

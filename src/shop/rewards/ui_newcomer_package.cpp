@@ -72,7 +72,7 @@ void UINewcomerPackage::OnOfferOpened() {
 
   int cell = 0;
   for (const auto& [id, count] : RewardsManager::SplitList(pack.REWARD_ITEMS)) {
-    if (DICT_SNAKE::Para().Contains(id)) {
+    if (IsSkinId(id)) {
       snakeIdle->RefreshUI(id);
       giftSkinText->SetText(DICT_SNAKE::Para()[id].NAME);
     } else if (!DICT_ITEMS::Para().Contains(id)) {

@@ -5,6 +5,7 @@
 #include "framework/text/count_text.h"
 #include "framework/timer/timer.h"
 #include "ui/effects/ui_flying_manager.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/panel/row_sprites.h"
 
 namespace {
@@ -33,7 +34,8 @@ void Fly(const Image& icon, int itemId) { UIFlyingManager::Instance()->PlayFlyin
 }  // namespace
 
 void UIRewardPopup::Start() {
-  Listen(EEventType::Logic_UIRewardPopup_Show, this, &UIBasePanel::Show);
+  Listen(EEventType::Logic_UIRewardPopup_Show, this,
+         [this](const IEvent& evt) { ShowOne(evt.GetParam1<int>(), evt.GetParam2<int>()); });
   Listen(EEventType::Logic_UIRewardPopup_ShowList, this,
          [this](const IEvent& evt) { ShowList(evt.GetParam1<ItemCounts>()); });
   Listen(EEventType::Logic_UIRewardPopup_ShowLists, this,
@@ -46,29 +48,35 @@ void UIRewardPopup::Start() {
   OnTap(m_closeBtn, this, &UIRewardPopup::GetReward);
 }
 
-void UIRewardPopup::OnShowed(const IEvent& evt) {
-  UIBasePanel::OnShowed(evt);
-  if (&evt == &NoEvent()) return;
-  m_itemID = evt.GetParam1<int>();
+// An item without its row cannot be drawn: it is left out, and a popup that would show nothing does not show.
+
+void UIRewardPopup::ShowOne(int itemId, int count) {
+  if (!RefreshPart(*m_rewardSingleObj, [&] { Fill({*m_icon, *m_numText, *m_nameText}, itemId, count); })) return;
+  m_itemID = itemId;
   m_listedItems.clear();
+  Show();
   ShowView(false);
-  Fill({*m_icon, *m_numText, *m_nameText}, m_itemID, evt.GetParam2<int>());
 }
 
 void UIRewardPopup::ShowList(const ItemCounts& rewards) {
-  if (rewards.empty()) return;
-  Show();
-  ShowView(true);
   m_listedItems.clear();
-  for (const auto& [itemId, count] : rewards) {
+  for (const auto& reward : rewards) {
     const int slot = m_listedItems.Count();
     if (slot == m_rewardList->ChildCount()) break;
-    Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, itemId, count);
-    m_listedItems.push_back(itemId);
+    const auto fill = [&] {
+      Fill({*m_rewardIconList[slot], *m_rewardTextList[slot], *m_rewardNameList[slot]}, reward.first, reward.second);
+    };
+    if (RefreshPart(m_rewardList->Child(slot), fill)) m_listedItems.push_back(reward.first);
   }
   for (int slot = 0; slot < m_rewardList->ChildCount(); ++slot) {
     m_rewardList->Child(slot).SetActive(m_listedItems.HasIndex(slot));
   }
+  if (m_listedItems.empty()) {
+    AwaitNextList();
+    return;
+  }
+  Show();
+  ShowView(true);
 }
 
 void UIRewardPopup::ShowLists(const ItemCountsQueue& lists) {
@@ -97,7 +105,7 @@ void UIRewardPopup::ShowView(bool isList) {
 }
 
 void UIRewardPopup::GetReward() {
-  // An item without a row has no icon to fly; that must not keep the popup open.
+  // Only what was drawn flies; and a flight that fails must not keep the popup open.
   RunContained("flying a reward", [this] {
     if (m_listedItems.empty()) Fly(*m_icon, m_itemID);
     for (int slot = 0; slot < m_listedItems.Count(); ++slot) Fly(*m_rewardIconList[slot], m_listedItems[slot]);

@@ -26,8 +26,8 @@ class UIRewardPopup final : public UIBasePanel {
   void Start() override;
 
  private:
-  void OnShowed(const IEvent& evt) override;
   void OnHided(const IEvent& /*evt*/) override { AwaitNextList(); }
+  void ShowOne(int itemId, int count);
   void ShowList(const ItemCounts& rewards);
   void ShowLists(const ItemCountsQueue& lists);
   void AwaitNextList();

@@ -68,8 +68,11 @@ void ObjOnlineReward::OpenBox() {
   if (!std::exchange(boxAvailable, false) || m_rewardID <= 0) return;
   const ONLINEREWARD_DATA& box = DICT_ONLINEREWARD::Para()[m_rewardID];
   for (const List<int>& pair : RewardsManager::Pairs(box.REWARD_ITEMS)) {
-    PlayerBag().Item(pair[0]).Add(pair[1]);
-    RewardsManager::ShowPopup(pair[0], pair[1]);
+    // A good without its row costs only itself: the box is opened, and the next one comes.
+    RunContained("giving a good of the online box", [&] {
+      PlayerBag().Item(pair[0]).Add(pair[1]);
+      RewardsManager::ShowPopup(pair[0], pair[1]);
+    });
   }
   if (box.NEXT_ID != 0) return WaitForBox(box.NEXT_ID);
   m_rewardID = 0;

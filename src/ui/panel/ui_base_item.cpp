@@ -18,6 +18,8 @@ bool UIBaseItem::RefreshContained(const Action& refresh) const {
   if (m_unfilled) return false;
   if (m_uiItemRoot ? RefreshPart(*m_uiItemRoot, refresh) : RunContained("refreshing a cell", refresh)) return true;
   m_unfilled = true;
+  // Its owner may show it by its object, as a feature does its hub entry, and must not bring it back.
+  if (m_uiItemRoot) m_uiItemRoot->Withhold();
   return false;
 }
 

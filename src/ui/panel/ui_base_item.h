@@ -17,8 +17,8 @@ class UIBaseItem : public Component {
   bool IsShow() const { return m_uiItemRoot->IsActive(); }
 
   /// Fills the cell from its rows by `refresh`, as `RefreshPart` does its root. A cell that fails so stays hidden for
-  /// good, so that it never shows blank with a live button, and the list that fills it goes on to the next cell. False
-  /// then, and ever after without running `refresh` again.
+  /// good, whoever shows its root after (`SceneObject::Withhold`), so that it never shows blank with a live button, and
+  /// the list that fills it goes on to the next cell. False then, and ever after without running `refresh` again.
   bool RefreshContained(const Action& refresh) const;
   /// False once that has failed: such a cell must not sell or give anything.
   bool IsFilled() const { return !m_unfilled; }
