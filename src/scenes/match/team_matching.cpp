@@ -71,7 +71,7 @@ Team2MathName BuildTeam(SceneObject& teams, const TeamLook& look, int members, T
   names.m_type = look.team;
   names.m_playerNameColor = ShadesOf(Hue::Gold).light;
   for (int i = 0; i < members; ++i) names.m_nameList.emplace_back(NameSlot(seats, look, seat, team));
-  SceneObject& you = *Tag(seats.Child(0), "You", "YOU", At(Anchor::kRight, {20, 0}, {124, 60})).Object().Parent();
+  SceneObject& you = *Tag(seats.Child(0), "You", "YOU", At(Anchor::kRight, {-14, 0}, {124, 60})).Object().Parent();
   names.m_playerMark = Pulse(you, 0.08F);
   return names;
 }
