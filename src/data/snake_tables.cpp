@@ -2,24 +2,21 @@
 
 #include "framework/game_consts.h"
 
-namespace {
-
-/// Tells of the first row that a skin lacks.
-void TellFirstMissing(int skinId) {
-  const SNAKE_DATA* skin = DICT_SNAKE::Para().FindOrTell(skinId);
-  if (!skin) return;
+std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId) {
+  const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(skinId);
+  if (!skin) return MissingSkinRow{SNAKE_DATA::kTable, skinId};
   for (const List<int>* parts : {&skin->SNAKE_HEAD, &skin->SNAKE_BODY, &skin->SNAKE_TAIL}) {
     for (const int part : *parts) {
-      if (part != 0 && !DICT_SNAKEBODY::Para().FindOrTell(part)) return;
+      if (part != 0 && !DICT_SNAKEBODY::Para().Contains(part)) return MissingSkinRow{SNAKEBODY_DATA::kTable, part};
     }
   }
+  return std::nullopt;
 }
 
-}  // namespace
-
 int StarterSkin() {
-  if (IsWholeSkin(GameConsts::DefaultSkinID)) return GameConsts::DefaultSkinID;
-  TellFirstMissing(GameConsts::DefaultSkinID);
+  const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(GameConsts::DefaultSkinID);
+  if (!missing) return GameConsts::DefaultSkinID;
+  TellMissingRow(missing->table, missing->id);
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
     const auto source = static_cast<SnakeUnlockType>(skin.UNLOCK_TYPE);
     if ((source == SnakeUnlockType::Init || source == SnakeUnlockType::Team) && IsWholeSkin(skin.ID)) return skin.ID;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "data/plain_records.h"
 #include "data/table.h"
@@ -147,13 +148,16 @@ using DICT_SNAKEBODY = TableHolder<SNAKEBODY_DATA>;
 /// whose row is missing too, and that row is the one to name.
 constexpr bool IsSkinId(int goodId) { return goodId / 10000 == 402; }
 
-/// Whether a skin has its row and a row for each of its parts, as a snake that wears it needs.
-inline bool IsWholeSkin(int skinId) {
-  const SNAKE_DATA* skin = DICT_SNAKE::Para().Find(skinId);
-  const auto hasRow = [](int part) { return part == 0 || DICT_SNAKEBODY::Para().Contains(part); };
-  return skin && std::ranges::all_of(skin->SNAKE_HEAD, hasRow) && std::ranges::all_of(skin->SNAKE_BODY, hasRow) &&
-         std::ranges::all_of(skin->SNAKE_TAIL, hasRow);
-}
+/// A row that a skin lacks: its own, or one of its parts'.
+struct MissingSkinRow {
+  std::string_view table;
+  int id = 0;
+};
+
+/// The first row that a skin lacks, if any: a snake that wears it needs its row and a row for each of its parts.
+std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId);
+
+inline bool IsWholeSkin(int skinId) { return !FirstMissingRowOfSkin(skinId); }
 
 /// The skin that a player starts in and goes back to: the default one, or when it is not whole, having told of the row
 /// that it lacks, the first whole skin that a player wears without buying it, a starter's or a team's.
