@@ -74,9 +74,12 @@ TEST_F(ReviveTest, TheBoostButtonsAreOffWhileThePlayerIsDeadAndOnceTheMatchIsOve
 
   CrashIntoResult();
   EXPECT_FALSE(magnetButton());
+  // Nor does the steering show through the result's dim.
+  EXPECT_FALSE(IsShown("Controls/Joystick") || IsShown("Controls/SpeedUp"));
   Tap("Actions/Retry");
   WaitForStart();
   EXPECT_EQ(tapMagnet(), "0");
+  EXPECT_TRUE(IsShown("Controls/Joystick") && IsShown("Controls/SpeedUp"));
 }
 
 TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {
