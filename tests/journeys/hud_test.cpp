@@ -363,6 +363,27 @@ TEST_F(HudTest, ABoostButtonSpendsOneAndItsBarLastsTheUpgradedTime) {
   EXPECT_FALSE(IsShown("BoostBars"));
 }
 
+TEST_F(HudTest, ABoostBarShrinksUntilItsLastMoment) {
+  Launch(1, [] { PlayerBag().Item(GameConsts::PropMagnetItemID).count = 1; });
+  const float duration = ObjPropUpgradeItem(GameConsts::PropMagnetID).Duration();
+  Play("Endless/Play");
+  Game().Tap("Boosts/Magnet");
+  const auto drawnArea = [] {
+    const Vec2 size = ActiveObjectAt("BoostBars/Magnet/Fill").Rect().WorldBounds().Size();
+    return size.x * size.y;
+  };
+
+  // Its round end once held the bar still for the last sixth of the time.
+  float elapsed = 1;
+  Wait(elapsed);
+  float area = drawnArea();
+  for (const float share : {0.5F, 0.8F, 0.9F, 0.97F}) {
+    Wait(duration * share - std::exchange(elapsed, duration * share));
+    EXPECT_LT(drawnArea(), area) << share;
+    area = drawnArea();
+  }
+}
+
 TEST_F(HudTest, TheScoreBonusAndTheRacePassShowInTheirOwnModes) {
   Launch(12, [] { PlayerBag().Item(GameConsts::ZooRaceCoinMulItem).count = 1.2; });
   Raise(EEventType::Logic_ScoreBouns_WatchOrBuy, true);
