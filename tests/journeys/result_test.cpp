@@ -248,9 +248,12 @@ TEST_F(ResultTest, FromTheSixthMatchARetryOffersASkinToTry) {
   CrashIntoResult();
   Tap("Actions/Retry");
   EXPECT_TRUE(Match().m_isGameOver);
+  // Over nothing of the match that is over.
+  EXPECT_FALSE(IsShown("Counters/Coins") || IsShown("Counters/Kills") || IsShown("LiveRanking"));
   Tap("SkinTrial/Frame/Actions/Decline");
   WaitForStart();
   EXPECT_EQ(Player().m_skinID, GameConsts::DefaultSkinID);
+  EXPECT_TRUE(IsShown("LiveRanking"));
 
   CrashIntoResult();
   Tap("Actions/Retry");
