@@ -124,7 +124,7 @@ TEST_F(DebugTest, ALostLevelRestartsAndTwoReloadsLeaveAMatchPayingOnce) {
   TapControl("Buttons/Lose");
   ASSERT_TRUE(IsShown("LevelLost"));
   EXPECT_FALSE(IsShown("Debug/Entry"));
-  Tap("DebugPage/Frame/Close");
+  EXPECT_FALSE(IsShown("DebugPage"));
   Tap("LevelLost/Frame/Actions/Restart");
   WaitUntilShown("Debug/Entry/Toggle");
   EXPECT_FALSE(IsShown("LevelLost"));

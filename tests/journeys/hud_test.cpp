@@ -299,7 +299,7 @@ TEST_F(HudTest, TheLiveRankingFollowsTheLeaderboardOverSeveralMatches) {
 }
 
 // Rows that trade places, and a row that climbs in from below the board, never pass through each other.
-TEST_F(HudTest, LiveRankingRowsNeverOverlapWhileTheyResort) {
+TEST_F(HudTest, LiveRankingRowsNeverOverlapOrStandOutOfOrderWhileTheyResort) {
   Launch(12);
   Play("Time/Play");
   for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
@@ -311,9 +311,11 @@ TEST_F(HudTest, LiveRankingRowsNeverOverlapWhileTheyResort) {
     for (int frame = 0; frame < 40; ++frame) {
       Wait(1.0 / 60);
       List<Bounds> rows;
+      List<std::pair<float, int>> places;
       for (const ShownItem& item : ListShownItems()) {
-        if (item.path.find("LiveRanking/") != std::string::npos && PathEndsWith(item.path, "Name"))
-          rows.push_back(item.pixels);
+        if (item.path.find("LiveRanking/") == std::string::npos) continue;
+        if (PathEndsWith(item.path, "Name")) rows.push_back(item.pixels);
+        if (PathEndsWith(item.path, "Place")) places.emplace_back(item.pixels.min.y, std::stoi(item.text));
       }
       for (size_t i = 0; i < rows.size(); ++i) {
         for (size_t j = i + 1; j < rows.size(); ++j) {
@@ -321,6 +323,10 @@ TEST_F(HudTest, LiveRankingRowsNeverOverlapWhileTheyResort) {
           EXPECT_FALSE(both.Size().x > 0 && both.Size().y > 1) << pixels.x << "x" << pixels.y << " frame " << frame;
         }
       }
+      // Nor does a place number change before its row has moved.
+      std::ranges::sort(places);
+      EXPECT_TRUE(std::ranges::is_sorted(places, {}, &std::pair<float, int>::second))
+          << pixels.x << "x" << pixels.y << " frame " << frame << " " << testing::PrintToString(places);
     }
   }
 }
@@ -361,6 +367,27 @@ TEST_F(HudTest, ABoostButtonSpendsOneAndItsBarLastsTheUpgradedTime) {
   Tap("Boosts/Magnet");
   Retry();
   EXPECT_FALSE(IsShown("BoostBars"));
+}
+
+TEST_F(HudTest, ABoostBarShrinksUntilItsLastMoment) {
+  Launch(1, [] { PlayerBag().Item(GameConsts::PropMagnetItemID).count = 1; });
+  const float duration = ObjPropUpgradeItem(GameConsts::PropMagnetID).Duration();
+  Play("Endless/Play");
+  Game().Tap("Boosts/Magnet");
+  const auto drawnArea = [] {
+    const Vec2 size = ActiveObjectAt("BoostBars/Magnet/Fill").Rect().WorldBounds().Size();
+    return size.x * size.y;
+  };
+
+  // Its round end once held the bar still for the last sixth of the time.
+  float elapsed = 1;
+  Wait(elapsed);
+  float area = drawnArea();
+  for (const float share : {0.5F, 0.8F, 0.9F, 0.97F}) {
+    Wait(duration * share - std::exchange(elapsed, duration * share));
+    EXPECT_LT(drawnArea(), area) << share;
+    area = drawnArea();
+  }
 }
 
 TEST_F(HudTest, TheScoreBonusAndTheRacePassShowInTheirOwnModes) {

@@ -31,6 +31,18 @@ TEST_F(LifecycleTest, LeavingAndComingBackAreReportedAndQuittingToo) {
   EXPECT_THAT(TakeAppReports(), ElementsAre(StartsWith("app_exit "), "app_open", "app_exit 5"));
 }
 
+TEST_F(LifecycleTest, TheNetworkIsWatchedWhileAVideoHoldsTheGame) {
+  Launch();
+  Tap("Home/Play");
+  Tap("Endless/Bonus");
+  ASSERT_TRUE(IsVideoShown());
+  TakeReports();
+  Game().SetOnline(false);
+  Wait(11);
+  EXPECT_THAT(TakeReports(), ElementsAre("netfail_show"));
+  EXPECT_TRUE(IsVideoShown());
+}
+
 TEST_F(LifecycleTest, SavesWrittenUnderAnotherPasswordAreKeptWholeBesideTheNewRecord) {
   Launch(5);
   const std::string password = Settings::Get("save.password");

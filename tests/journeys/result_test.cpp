@@ -142,7 +142,12 @@ TEST_F(ResultTest, TheLastSnakeAliveClimbsATierAndFindsItsPrizeOnTop) {
   Play("Ranking");
   const double before = Coins();
   Match().m_aliveSnakeSum = 2;
-  WaitForResult();
+  // The prize waits for the match's coins, which fly above every panel, to land.
+  WaitUntilShown("Popups/Result");
+  EXPECT_TRUE(IsShown("flyingObjParent/Items/Item"));
+  EXPECT_FALSE(IsShown("Popups/RewardPopUp"));
+  WaitUntilShown("RewardPopUp/Frame/Actions/Collect");
+  EXPECT_FALSE(IsShown("flyingObjParent/Items/Item"));
   EXPECT_EQ(TextAt("Place/Value"), "1");
   EXPECT_EQ(TextAt("Survival/Value"), fmt::format("+{}", Match().ModeRow().RANK_ALIVE_REWAED.back()));
   EXPECT_EQ(Coins(), before + Due() + silver.REWARD_ITEMS[1]);
@@ -243,9 +248,12 @@ TEST_F(ResultTest, FromTheSixthMatchARetryOffersASkinToTry) {
   CrashIntoResult();
   Tap("Actions/Retry");
   EXPECT_TRUE(Match().m_isGameOver);
+  // Over nothing of the match that is over.
+  EXPECT_FALSE(IsShown("Counters/Coins") || IsShown("Counters/Kills") || IsShown("LiveRanking"));
   Tap("SkinTrial/Frame/Actions/Decline");
   WaitForStart();
   EXPECT_EQ(Player().m_skinID, GameConsts::DefaultSkinID);
+  EXPECT_TRUE(IsShown("LiveRanking"));
 
   CrashIntoResult();
   Tap("Actions/Retry");

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "framework/events/events.h"
 #include "journeys/match_end_test.h"
+#include "state/league/obj_rank.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -74,9 +75,38 @@ TEST_F(ReviveTest, TheBoostButtonsAreOffWhileThePlayerIsDeadAndOnceTheMatchIsOve
 
   CrashIntoResult();
   EXPECT_FALSE(magnetButton());
+  // Nor does the steering show through the result's dim.
+  EXPECT_FALSE(IsShown("Controls/Joystick") || IsShown("Controls/SpeedUp"));
   Tap("Actions/Retry");
   WaitForStart();
   EXPECT_EQ(tapMagnet(), "0");
+  EXPECT_TRUE(IsShown("Controls/Joystick") && IsShown("Controls/SpeedUp"));
+}
+
+TEST_F(ReviveTest, TheOfferedPlaceFollowsTheRivalsWhoPassAndIsTheResultsToo) {
+  Launch();
+  Play("Endless");
+  ObjRank& board = *Record().rank;
+  board.player->m_score = board.items[board.items.Count() / 2]->m_score;
+  CrashIntoOffer();
+  const int offered = std::stoi(TextAt("Paid/Frame/Body/Stakes/Rank/Value"));
+  // Rivals keep growing during the countdown; these two pass the dead snake.
+  for (const int behind : {offered, offered + 1}) board.items[behind]->m_score = board.player->m_score + 1000;
+  Wait(0.5);
+  EXPECT_EQ(TextAt("Paid/Frame/Body/Stakes/Rank/Value"), std::to_string(offered + 2));
+
+  // One more passes in the last second.
+  Wait(GameConsts::RespawnCommonCountDown - 1.5);
+  board.items[offered + 2]->m_score = board.player->m_score + 1000;
+  std::string lastOffered;
+  WaitUntil([&lastOffered] {
+    if (!IsShown("Popups/Revive")) return true;
+    lastOffered = TextAt("Paid/Frame/Body/Stakes/Rank/Value");
+    return false;
+  });
+  WaitForResult();
+  EXPECT_EQ(lastOffered, std::to_string(offered + 3));
+  EXPECT_EQ(TextAt("Common/Stats/Rank/Value"), lastOffered);
 }
 
 TEST_F(ReviveTest, AVideoRevivesOnlyWhenWatchedToItsEnd) {

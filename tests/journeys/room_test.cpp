@@ -142,6 +142,10 @@ TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {
 
   Tap("Rug/Choices/Controls/Buy");
   ASSERT_TRUE(IsShown("MoreStars"));
+  // It names where stars come from, on no card that looks as if it could be tapped.
+  for (const char* source : {"Awards", "Sign-in", "Chests", "Shop"}) {
+    EXPECT_EQ(ActiveObjectAt(fmt::format("MoreStars/Frame/Body/Sources/{}", source)).Find<Image>(), nullptr) << source;
+  }
   Tap("MoreStars/Frame/Actions/Okay");
   EXPECT_FALSE(IsShown("MoreStars"));
   EXPECT_FALSE(Decoration(kRug).IsBought());

@@ -2,6 +2,7 @@
 
 #include "arena/player/snake_player.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/joystick.h"
 #include "framework/events/events.h"
 
 void UISpeedUp::Start() {
@@ -15,4 +16,6 @@ void UISpeedUp::OnPointerUp(const PointerEvent& /*event*/) { snake->m_isClickSpe
 void UISpeedUp::SetShown(bool shown) {
   m_canvasGroup->SetAlpha(shown ? 1 : 0);
   m_canvasGroup->SetBlocksRaycasts(shown);
+  // The stick steers only in play too, and would rest faintly under the result.
+  if (snake->m_joystick) snake->m_joystick->Object().SetActive(shown);
 }

@@ -6,7 +6,7 @@
 class CanvasGroup;
 class SnakePlayer;
 
-/// The speed button: the player's snake speeds for as long as it is held.
+/// The speed button: the player's snake speeds for as long as it is held. It shows and hides the stick with itself.
 class UISpeedUp final : public Component, public PointerHandler {
  public:
   UISpeedUp() : PointerHandler(kPress) {}

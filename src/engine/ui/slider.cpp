@@ -59,14 +59,22 @@ void Slider::ShowFill(float fraction) {
 
   Place place = m_fullPlace;
   const float span = place.anchorMax.x - place.anchorMin.x;
+  const float fullWidth = m_fill->Parent()->Rect().Size().x * span + place.sizeDelta.x;
+  float shrink = 1;
   if (image && fraction > 0) {
-    // A sliver would lose its round ends and poke out of the track.
-    const float fullWidth = m_fill->Parent()->Rect().Size().x * span + place.sizeDelta.x;
+    // A sliver would lose its round ends and poke out of the track, so the shortest fill shrinks whole instead,
+    // towards the track's start, and a bar that counts down still moves to its end.
     const float shortest = std::min(image->Borders().left + image->Borders().right, m_fill->Rect().Size().y);
-    if (fullWidth > shortest) fraction = std::max(fraction, shortest / fullWidth);
+    const float least = fullWidth > shortest ? shortest / fullWidth : 0;
+    if (fraction < least) {
+      shrink = fraction / least;
+      fraction = least;
+    }
   }
   place.anchorMax.x = place.anchorMin.x + span * fraction;
   place.position.x -= place.sizeDelta.x * (1 - fraction) * place.pivot.x;
+  place.position.x -= (1 - shrink) * place.pivot.x * fullWidth * fraction;
   place.sizeDelta.x *= fraction;
   m_fill->Rect().Set(place);
+  m_fill->SetLocalScale(shrink);
 }

@@ -31,6 +31,8 @@ Handle<Button> AcceptButton(SceneObject& actions, std::string text) {
 void BuildSkinTrial(GameUI& ui) {
   auto dialog = Dialog(ui.popups, "SkinTrial", "TRY THIS SKIN", {.size = kOfferSize});
   auto& popup = ui.AddPanel<UITryADSkinPopup>(dialog.root);
+  // It comes between two matches, and the last one's coins, kills and ranking are over.
+  ui.HideHudWhileShown(dialog.root);
   popup.snakeIdle = BuildStage(dialog.body, 420);
   Label(dialog.body, "Hint", fmt::format("Wear it free for {} minutes!", GameConsts::TrySkin_During / 60),
         Caption(kNormal), BottomBand(4, 70));

@@ -38,11 +38,12 @@ void BuildStarNotice(GameUI& ui) {
   Label(dialog.body, "Text",
         "Stars pay for your decorations.\nPlay on, and collect them here:", Inked(kNormal + 6).Left().Wrapped(),
         Between(Anchor::kTopLeft, Anchor::kTopRight, {220, 10, 0, -170}));
-  SceneObject& sources = Row(dialog.body, "Sources", BottomBand(10, 240));
+  // A list to read, not cards to tap: the places are met from the hub, and the notice only names them.
+  SceneObject& sources = Grid(dialog.body, "Sources", BottomBand(10, 240, 60), 2, 20);
   for (const auto& [art, name] : kSources) {
-    SceneObject& card = Card(sources, name, Sized({236, 240}));
-    Picture(card, "Icon", art, Fill({20, 18, 20, 70}));
-    Label(card, "Name", name, Caption(kNormal), BottomBand(14, 56, 8));
+    SceneObject& line = AddRect(sources, name, Sized({460, 110}));
+    Picture(line, "Icon", art, At(Anchor::kLeft, {0, 0}, {104, 104}));
+    Label(line, "Name", name, Inked(kNormal + 6).Left(), Fill({128, 0, 0, 0}));
   }
 }
 

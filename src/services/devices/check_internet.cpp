@@ -3,17 +3,22 @@
 #include "engine/app/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/animator.h"
-#include "framework/timer/timer.h"
 #include "services/analytics/analytics_sdk_manager.h"
 #include "services/devices/device_services.h"
 #include "services/remote/remote_config_values.h"
 
 void CheckInternet::Start() {
   if (spinner) spinner->UseRealTime();
-  StartTimer(
-      this, static_cast<float>(checkTime), [this] { CheckNetwork(); }, {}, true)
-      .SetLoops(TL::Timer::kEndless);
+  m_nextCheck = Time::RealTime() + checkTime;
   if (networkTips) networkTips->SetActive(false);
+}
+
+void CheckInternet::Update() {
+  // Frames add up to the check's time with a rounding error.
+  constexpr double kRoundingSlack = 1e-6;
+  if (Time::RealTime() < m_nextCheck - kRoundingSlack) return;
+  m_nextCheck = Time::RealTime() + checkTime;
+  CheckNetwork();
 }
 
 void CheckInternet::CheckNetwork() {

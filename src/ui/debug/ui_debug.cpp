@@ -42,9 +42,14 @@ void RunShortcut(int digit) {
 
 void UIDebug::Start() {
   Listen(EEventType::Game_Playing, this, &UIBasePanel::Show);
-  Listen(EEventType::Game_Lose, this, &UIBasePanel::Hide);
+  Listen(EEventType::Game_Lose, this, &UIDebug::HideWithPage);
   Listen(EEventType::Game_Win, this, &UIBasePanel::Hide);
   m_debugBtn->onClick.Add(this, &UIDebug::TogglePage);
+  SetShown(m_debugPanel, false);
+}
+
+void UIDebug::HideWithPage(const IEvent& evt) {
+  Hide(evt);
   SetShown(m_debugPanel, false);
 }
 

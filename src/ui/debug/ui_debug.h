@@ -12,6 +12,11 @@ class UIDebug final : public UIBasePanel {
 
   void Start() override;
   void Update() override;
+
+ private:
+  /// A lost level closes the page too, which would cover the level's result; a win leaves it open, so that a
+  /// level can be chosen from it.
+  void HideWithPage(const IEvent& evt);
 };
 
 /// The average frame rate since launch; `Debug_Info` switches it on and off.

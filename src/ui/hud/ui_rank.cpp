@@ -25,17 +25,26 @@ void UIRankItem::Bind(std::shared_ptr<ObjRankItme> entry) {
 void UIRankItem::MoveTo(Vec2 slot, bool slides) {
   if (std::exchange(m_destination, slot) == slot && slides) return;
   KillTweens(Object());
+  m_isFolding = false;
   if (!slides) {
     Object().SetLocalScale(1);
     Object().Rect().SetAnchoredPosition(slot);
     return;
   }
   // The row folds up where it stands and unfolds in its new slot, so that rows trading places never pass through
-  // each other.
+  // each other. It keeps its old place number until it is in its new slot, or it would stand among the others out of
+  // their order.
+  m_isFolding = true;
   TweenScale(Object(), Vec2(1, 0), kSlideSeconds / 2).OnComplete(this, [this, slot] {
+    m_isFolding = false;
     Object().Rect().SetAnchoredPosition(slot);
+    if (IsShow()) RefreshUI();
     TweenScale(Object(), Vec2(1), kSlideSeconds / 2);
   });
+}
+
+void UIRankItem::OnShowed(const IEvent& /*evt*/) {
+  if (!m_isFolding) RefreshUI();
 }
 
 void UIRankItem::RefreshUI() {
@@ -121,8 +130,8 @@ void UIRank::PlaceRows(int leaders, bool isAni) {
     if (place < 0) TL::Debugger::LogError("{}无效, 他的排行榜-1", row.Entry()->m_id);
 
     if (&row == m_playerRand.Get() || (place >= 0 && place < leaders && !row.Entry()->IsPlayer())) {
-      row.Show();
       row.MoveTo(m_posList[std::min(place, m_posList.Count() - 1)], isAni);
+      row.Show();
     } else {
       row.Hide();
       row.Object().Destroy();
@@ -140,8 +149,10 @@ void UIRank::AddMissingRows(int leaders, bool isAni) {
     auto& row = m_prefab.Instantiate(*m_parentTrans).Get<UIRankItem>();
     row.Bind(entries[place]);
     row.MoveTo(m_elevenPos->Rect().AnchoredPosition(), false);
-    row.MoveTo(m_posList[place], isAni);
     row.Show();
+    // It comes in folded, and opens in its slot, rather than standing out of order over the last row meanwhile.
+    if (isAni) row.Object().SetLocalScale(Vec2(1, 0));
+    row.MoveTo(m_posList[place], isAni);
     uIRankItems.emplace_back(row);
   }
 }

@@ -27,12 +27,14 @@ class UIRankItem final : public UIBaseItem {
   void MoveTo(Vec2 slot, bool slides);
 
  private:
-  void OnShowed(const IEvent& /*evt*/) override { RefreshUI(); }
+  void OnShowed(const IEvent& evt) override;
   void RefreshUI();
   void ShowCrown(int place);
 
   std::shared_ptr<ObjRankItme> m_entry;
   Vec2 m_destination{0};
+  /// On its way to another slot, and not yet there.
+  bool m_isFolding = false;
 };
 
 /// The live ranking: the leading entries of the match's leaderboard, and the player wherever they stand.

@@ -8,8 +8,12 @@
 
 MatchStanding MatchStanding::Now() {
   const SnakeManager& match = *SnakeManager::Instance();
+  return {GameConsts2TrackConsts::GameModeID2Track[match.m_currentGameModeID], ToText(Place())};
+}
+
+int MatchStanding::Place() {
+  const SnakeManager& match = *SnakeManager::Instance();
   // The last snake standing is ranked by who outlived whom, not by score.
-  const int place =
-      match.m_currentGameMode == GameMode::Ranking ? match.PlayerPlace() : GameSaver::Record().rank->GetPlayerRanking();
-  return {GameConsts2TrackConsts::GameModeID2Track[match.m_currentGameModeID], ToText(place)};
+  return match.m_currentGameMode == GameMode::Ranking ? match.PlayerPlace()
+                                                      : GameSaver::Record().rank->GetPlayerRanking();
 }

@@ -9,4 +9,6 @@ struct MatchStanding {
 
   /// Of the running match, or the last one. Throws before the first.
   static MatchStanding Now();
+  /// The place alone, from 1.
+  static int Place();
 };

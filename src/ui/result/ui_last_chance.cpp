@@ -110,13 +110,23 @@ void UILastChance::OnHided(const IEvent& evt) {
   AnalyticsSDKManager::Instance()->RelifeClose(mode, place);
 }
 
-void UILastChance::ShowStakes() const {
+void UILastChance::ShowStakes() {
   const SnakePlayer& player = *SnakeManager::Instance()->m_snakePlayer;
   const int currency = CurrencyOf(Mode());
-  m_rankText->SetText(MatchStanding::Now().place);
+  ShowPlace();
   m_weightText->SetText(ToText(player.m_foodScore));
   m_coinsText->SetText(ToText(player.Collected(currency)));
   m_gainCoinsImg->SetSprite(ItemSprite(currency));
+}
+
+void UILastChance::Update() {
+  // Rivals still pass the dead snake, and the place at stake is the one that the result gives.
+  if (IsShow()) ShowPlace();
+}
+
+void UILastChance::ShowPlace() {
+  const int place = MatchStanding::Place();
+  if (std::exchange(m_shownPlace, place) != place) m_rankText->SetText(ToText(place));
 }
 
 void UILastChance::SetRespanCost() const {

@@ -30,6 +30,7 @@ class UILastChance final : public UIBasePanel {
   Handle<Slider> m_teamCountDownSlider;
 
   void Start() override;
+  void Update() override;
 
  private:
   void PlayerDead();
@@ -40,7 +41,8 @@ class UILastChance final : public UIBasePanel {
 
   void OnShowed(const IEvent& evt) override;
   void OnHided(const IEvent& evt) override;
-  void ShowStakes() const;
+  void ShowStakes();
+  void ShowPlace();
   void SetRespanCost() const;
   void StartCountDown(int seconds);
   void Tick();
@@ -53,6 +55,7 @@ class UILastChance final : public UIBasePanel {
 
   int m_needCoin = GameConsts::RespawnBaseCoin;
   int m_countDown = 0;
+  int m_shownPlace = 0;
   /// While the shop is open, or a video was asked for.
   bool m_pause = false;
   /// The exit box is open; the offer is due and waits for it.

@@ -55,8 +55,6 @@ void UIResult::EndMatch(const IEvent& evt) {
   // A death, a countdown and a score limit can each ask, and only the first may pay.
   if (Match().m_isGameOver) return;
   Show(evt);
-  // Only now, since the panel shown last lies on top.
-  if (const auto prize = std::exchange(m_tierPrize, {})) RewardsManager::ShowPopup(prize->itemId, prize->count);
 }
 
 void UIResult::OnShowed(const IEvent& /*evt*/) {
@@ -137,6 +135,8 @@ void UIResult::OnFlyEffect(float seconds) {
   canvasGroup->SetInteractable(false);
   StartTimer(this, seconds, [this] {
     canvasGroup->SetInteractable(true);
+    // Only once the coins have landed, which fly above every panel, and after the result, so that it lies on top.
+    if (const auto prize = std::exchange(m_tierPrize, {})) RewardsManager::ShowPopup(prize->itemId, prize->count);
     if (!IsRace()) Raise(EEventType::Logic_LevelADSkin_CheckShow);
   });
 }

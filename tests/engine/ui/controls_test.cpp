@@ -28,11 +28,23 @@ TEST_F(ControlsTest, ASliderFillsItsTrackAndKeepsItsRoundEnds) {
   slider.SetFill(fill);
   slider.SetRange(0, 100);
 
-  const std::pair<float, float> rightEdges[] = {{50, 210}, {0, 10}, {0.1F, 30}, {900, 410}, {NAN, 10}};
-  for (const auto& [value, right] : rightEdges) {
-    slider.SetValue(value);
-    EXPECT_THAT(fill.Rect().WorldBounds().min, IsAt(10, 10)) << value;
-    EXPECT_THAT(fill.Rect().WorldBounds().max, IsAt(right, 30)) << value;
+  // Under the pill's own width of 20, the pill shrinks whole towards the start, down to nothing.
+  const struct {
+    float value;
+    Vec2 min, max;
+  } kFills[] = {
+      {50, {10, 10}, {210, 30}},
+      {0, {10, 10}, {10, 30}},
+      {5, {10, 10}, {30, 30}},
+      {2.5F, {10, 15}, {20, 25}},
+      {0.1F, {10, 19.8F}, {10.4F, 20.2F}},
+      {900, {10, 10}, {410, 30}},
+      {NAN, {10, 10}, {10, 30}},
+  };
+  for (const auto& fills : kFills) {
+    slider.SetValue(fills.value);
+    EXPECT_THAT(fill.Rect().WorldBounds().min, IsAt(fills.min.x, fills.min.y)) << fills.value;
+    EXPECT_THAT(fill.Rect().WorldBounds().max, IsAt(fills.max.x, fills.max.y)) << fills.value;
   }
 
   TweenValue(slider, 80, 0.5F);
