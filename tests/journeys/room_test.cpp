@@ -10,10 +10,13 @@
 #include "framework/game_consts.h"
 #include "home/room/bag/ui_bag.h"
 #include "home/room/navigation/ui_bottom.h"
+#include "home/skins/snake_idle.h"
 #include "state/house/obj_house.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
+#include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
+#include "ui/panel/row_sprites.h"
 
 namespace {
 
@@ -190,6 +193,29 @@ INSTANTIATE_TEST_SUITE_P(Views, RoomWayOutTest,
                                          std::vector<const char*>{"Room/Decorate"},
                                          std::vector<const char*>{"Bottom/Menu", "Tiles/Decorations"},
                                          std::vector<const char*>{"Tabs/CoinsTab"}));
+
+// The snake at home on the rug is the one the player wears, though the skin is put on in the hub or the closet.
+TEST_F(RoomTest, TheResidentWearsTheSkinPutOnElsewhere) {
+  constexpr int kOwned = 4020201;
+  const auto resident = [] { return ActiveObjectAt("Resident/Snake/Body").Get<SnakeIdle>().m_head->GetSprite(); };
+  Launch(12);
+  Enter();
+  EXPECT_EQ(resident(), SkinHeadSprite(GameConsts::DefaultSkinID));
+  Tap("RoomLayer/Close");
+
+  PlayerSkins().BuyItem(kOwned, true, false);
+  Tap("NextSkin");
+  Enter();
+  EXPECT_EQ(resident(), SkinHeadSprite(kOwned));
+  Tap("RoomLayer/Close");
+
+  Tap("ClosetEntry/Closet");
+  Tap("Skin" + std::to_string(GameConsts::DefaultSkinID));
+  Tap("Actions/Wear");
+  Tap("SnakesSkinShop_Menu/Close");
+  Enter();
+  EXPECT_EQ(resident(), SkinHeadSprite(GameConsts::DefaultSkinID));
+}
 
 TEST_F(RoomTest, TheMenuLeadsToTheDecorationsTheBagAndBack) {
   Launch(12);

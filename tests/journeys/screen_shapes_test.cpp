@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::Apart, "Track/Stop1", "Board/Banner"}}},
         // Of the bar's three cells the open tab takes two and the closed one the third.
         ScreenCase{"RoomTabs", {"RoomEntry/Room"}, {{Rule::Widens, "CoinsTab/Closed/Tab", "", 0.3F, "RoomLayer/Tabs"}}},
+        // The vault and the shelf of packs take the coin page's height, whether the vault stands over the shelf or
+        // beside it, so that no band lies empty between the shelf and the tabs.
+        ScreenCase{"RoomCoins",
+                   {"RoomEntry/Room", "Tabs/CoinsTab"},
+                   {{Rule::Spans, "Stock/Hoard", "Stock/Shelf", 0.9F, "Pages/Coins/List"},
+                    {Rule::OnScreen, "Stock/Hoard"},
+                    {Rule::OnScreen, "Stock/Shelf"}}},
         ScreenCase{"TeamMatching",
                    {"Home/Play", "Team/Play"},
                    {{Rule::Spans, "Teams/Green", "Teams/Green", 0.65F, "Popups/Matching"},

@@ -306,9 +306,13 @@ List<Screens> TouchAreaTest::EveryScreen() {
        [](T& t) {
          t.Launch(30);
          t.Tap("ShopEntry/Shop");
-         for (const UIShopPageType page : {UIShopPageType::Big, UIShopPageType::Item, UIShopPageType::Gold}) {
+         constexpr std::pair<UIShopPageType, const char*> kPages[] = {{UIShopPageType::Big, "Deals/Shelf"},
+                                                                      {UIShopPageType::Item, "Boosts/Shelf"},
+                                                                      {UIShopPageType::Gold, "Gold/Shelf"}};
+         for (const auto& [page, shelf] : kPages) {
            Raise(EEventType::Logic_Show_UIShop, page);
            t.Wait(1);
+           ASSERT_TRUE(t.IsShown(shelf));
            t.ExpectRoomyAndReadable();
          }
        }},
@@ -325,7 +329,7 @@ List<Screens> TouchAreaTest::EveryScreen() {
        [](T& t) {
          t.Launch(30);
          Raise(EEventType::Logic_TrySkin_Show, 4020204);
-         t.Wait(1);
+         t.WaitUntilShown("Popups/SkinTrial");
          t.ExpectRoomyAndReadable();
        }},
       {"Room",
@@ -363,7 +367,7 @@ List<Screens> TouchAreaTest::EveryScreen() {
          t.ExpectRoomyAndReadable();
          t.Tap("MoreStars/Frame/Actions/Okay");
          Raise(EEventType::Logic_Show_UIEnergyReward);
-         t.Wait(1);
+         t.WaitUntilShown("Popups/EnergyGift");
          t.ExpectRoomyAndReadable();
        }},
       {"Checkout",

@@ -43,6 +43,9 @@ constexpr float kFooterSplit = 0.592F;
 /// Three columns of cards on a wide screen. A tall one holds three rows of two, and each card is wider.
 class CardLayout final : public LayoutController {
  public:
+  /// One for each card that was built.
+  List<Handle<Text>> blurbs;
+
   void ApplyLayout() override {
     const Vec2 room = Object().Rect().Size();
     const int columns = (room.y - 2 * kCardGap) / 3 >= kShortestTallCard ? 2 : 3;
@@ -54,15 +57,16 @@ class CardLayout final : public LayoutController {
                                 : std::clamp(across(room.y, rows), kCardSize.y, kTallestCard);
     const Vec2 size{std::min(across(room.x, columns), isTall ? kWidestCard : kCardSize.x), height};
     Object().Get<GridLayout>().columns = columns;
-    for (SceneObject* card : Object().Children()) {
-      card->Rect().SetSize(size);
-      // A wide card has the room to set its blurb as large as the rest of the page's text.
-      card->FindBelow("Blurb")->Get<Text>().SetFontSize(isTall ? kTallBlurbSize : kBlurbSize);
+    for (SceneObject* card : Object().Children()) card->Rect().SetSize(size);
+    // A wide card has the room to set its blurb as large as the rest of the page's text.
+    for (const Handle<Text>& blurb : blurbs) {
+      if (blurb) blurb->SetFontSize(isTall ? kTallBlurbSize : kBlurbSize);
     }
   }
 };
 
-void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA& row) {
+/// Gives the blurb.
+Text& BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA& row) {
   SceneObject& banner = Box(card, "Banner", fmt::format("Modes/{}", look.art), Fill({0, 0, 0, kFooterHeight})).Object();
   // As tall as the banner allows, from its left edge.
   const Place iconPlace{.anchorMin = Anchor::kBottomLeft,
@@ -73,7 +77,8 @@ void BuildBanner(SceneObject& card, const ModeLook& look, const LEVEL_TYPE_DATA&
   Picture(banner, "Icon", fmt::format("Icons/mode_{}", look.art), iconPlace);
   Label(banner, "Name", row.NAME, Outlined(kLarge).Left(),
         Between(Anchor::kTopLeft, Anchor::kTopRight, {254, 40, 20, -112}));
-  Label(banner, "Blurb", look.blurb, Plain(kBlurbSize).Aligned(Anchor::kTopLeft).Wrapped(), Fill({256, 118, 36, 12}));
+  return Label(banner, "Blurb", look.blurb, Plain(kBlurbSize).Aligned(Anchor::kTopLeft).Wrapped(),
+               Fill({256, 118, 36, 12}));
 }
 
 /// The second button takes the left of the footer, and the play button the right.
@@ -112,11 +117,11 @@ ModeLocks::Entry BuildLock(SceneObject& card, GameMode mode) {
   return {mode, card, shade.Object(), level};
 }
 
-void BuildCard(SceneObject& card, const ModeLook& look, const ModeParts& parts) {
+void BuildCard(SceneObject& card, const ModeLook& look, const ModeParts& parts, CardLayout& layout) {
   const LEVEL_TYPE_DATA& row = DICT_LEVEL_TYPE::Para()[ModeRowId(look.mode)];
   card.Rect().Set(Sized(kCardSize));
   Box(card, "Panel", "Kit/panel");
-  BuildBanner(card, look, row);
+  layout.blurbs.emplace_back(BuildBanner(card, look, row));
   const ButtonParts second = SecondButton(card, look.mode, row);
   const ButtonParts play = TextButton(card, "Play", "PLAY", Hue::Green, FooterPlace(Anchor::kBottomRight));
   parts.picker.m_entries.push_back({look.mode, play, second});
@@ -135,17 +140,17 @@ ModeParts BuildModePicker(GameUI& ui) {
 
   SceneObject& cards = Grid(page.body, "Cards", Fill(), 3, kCardGap);
   cards.Get<GridLayout>().alignShortRows = true;
-  cards.Add<CardLayout>();
+  auto& layout = cards.Add<CardLayout>();
   for (const ModeLook& look : kModes) {
     const std::string part = fmt::format("the card of {}", look.name);
     if (look.mode != GameMode::Activity) {
-      BuildPart(cards, part, [&] { BuildCard(AddRect(cards, look.name), look, parts); });
+      BuildPart(cards, part, [&] { BuildCard(AddRect(cards, look.name), look, parts, layout); });
       continue;
     }
     // The race holds its card from the start, to show and hide it; the card joins the others once it is built, and
     // one that could not be built stays out of sight, empty.
     SceneObject& card = ui.raceModeCard;
-    if (BuildPart(card, part, [&] { BuildCard(card, look, parts); })) card.SetParent(cards, Keep::LocalPlace);
+    if (BuildPart(card, part, [&] { BuildCard(card, look, parts, layout); })) card.SetParent(cards, Keep::LocalPlace);
   }
   return parts;
 }

@@ -94,7 +94,7 @@ void BuildStall(LuckyWheel& wheel, SceneObject& body, const OddsDialog& odds, Ta
       isFree ? TextButton(stall, "Spin", "FREE SPIN", Hue::Green, foot) : VideoButton(stall, "Spin", "SPIN", foot);
   wheel.leftTime = Plate(stall, "Wait", Centered(kButtonCentre, {420, 124}));
   Picture(*wheel.leftTime, "Icon", "Icons/clock", At(Anchor::kLeft, {20, 0}, {84, 84}));
-  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kNormal - 4), Fill({110, 6, 20, 72}));
+  Label(*wheel.leftTime, "Caption", "Next spin in", Plain(kCompact), Fill({110, 6, 20, 72}));
   wheel.leftTimeText = Label(*wheel.leftTime, "Time", "", Golden(kLarge), Fill({110, 48, 20, 2}));
   wheel.finger = TappingHand(stall, kButtonCentre + Vec2(180, 10));
   wheel.confetti = Confetti(stall, kWheelCentre + Vec2(0, 200));

@@ -101,7 +101,7 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
 
   SceneObject& board = Box(*sheet.root, "Board", "Kit/box", BesideSide(0), kInk).Object();
   SceneObject& heads = AddRect(board, "Heads", TopBand(12, 52, 14));
-  const Lettering head = Plain(kNormal - 4).Colored(ShadesOf(Hue::Violet).light);
+  const Lettering head = Plain(kCompact).Colored(ShadesOf(Hue::Violet).light);
   Label(heads, "Name", "Snake", head.Left(), NameColumn());
   Label(heads, "Score", "Score", head, ScoreColumn());
   Label(heads, "Kills", "Kills", head, KillColumn());

@@ -38,8 +38,8 @@ void FillRow(UIRankingChartRow& row, float nameWidth) {
   row.m_rankTxt = Label(card, "Place", "", Caption(kLarge), place);
   row.m_danIcom = Picture(card, "Tier", "", Cell(118, {88, 88}));
   row.m_name = Label(card, "Name", "", Inked(kNormal).Left(), At(Anchor::kLeft, {222, 18}, {nameWidth, 56}));
-  Label(card, "LevelCaption", "Level", Caption(kNormal - 4).Left(), At(Anchor::kLeft, {222, -24}, {112, 44}));
-  row.m_levelTxt = Label(card, "Level", "", Caption(kNormal - 4).Left(), At(Anchor::kLeft, {334, -24}, {100, 44}));
+  Label(card, "LevelCaption", "Level", Caption(kCompact).Left(), At(Anchor::kLeft, {222, -24}, {112, 44}));
+  row.m_levelTxt = Label(card, "Level", "", Caption(kCompact).Left(), At(Anchor::kLeft, {334, -24}, {100, 44}));
   row.m_score = Amount(card, "Score", "Icons/trophy", At(Anchor::kRight, {-14, 2}, {220, 66})).text;
 }
 
@@ -127,7 +127,7 @@ void BuildTierColumn(UIRankingInformation& table, SceneObject& row, const RANK_T
       .SetSprite(TL::AssetsHelper::GetSprite(tier.ATLAS, tier.TIER_ICON));
   Label(card, "Name", tier.NAME, Inked(kLarge), TopBand(246, 70, 10));
   const auto figure = [&card](const char* name, const char* caption, const char* art, float top) -> Text& {
-    Label(card, fmt::format("{}Caption", name), caption, Caption(kNormal - 4), TopBand(top - 4, 44, 10));
+    Label(card, fmt::format("{}Caption", name), caption, Caption(kCompact), TopBand(top - 4, 44, 10));
     return Counter(card, name, art, At(Anchor::kTop, {4, -top - 42}, {224, 58}), kInk).text;
   };
   table.m_scoreTextList.emplace_back(figure("Score", "Score needed", "Icons/trophy", 318));
@@ -141,7 +141,7 @@ void BuildTierTable(GameUI& ui) {
   auto& table = ui.AddPanel<UIRankingInformation>(dialog.root);
   table.m_closeBtn = dialog.close;
   Label(dialog.body, "Hint", "Outlast your rivals in ranked matches to earn score and climb the tiers.",
-        Caption(kNormal - 4), TopBand(0, 64));
+        Caption(kCompact), TopBand(0, 64));
   SceneObject& row = Row(dialog.body, "Tiers", BottomBand(4, 560));
   for (const RANK_TIER_DATA& tier : DICT_RANK_TIER::Para()) {
     if (tier.TIER_SCORE.Count() >= 2) BuildTierColumn(table, row, tier);

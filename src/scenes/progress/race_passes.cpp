@@ -14,7 +14,7 @@ UIActivityPassport::Slot BuildSlot(SceneObject& list) {
   SceneObject& line = AddRect(list, fmt::format("Slot{}", list.ChildCount()), Sized({600, 78}));
   Image& icon = Picture(line, "Icon", "", At(Anchor::kLeft, {0, 0}, {78, 78}));
   return {
-      .desc = Label(line, "Name", "", Inked(kNormal - 4).Left(), Fill({100, 0, 160, 0})),
+      .desc = Label(line, "Name", "", Inked(kCompact).Left(), Fill({100, 0, 160, 0})),
       .icon = icon,
       .num = Label(line, "Count", "", Golden(kNormal + 4).Right(), Fill({440, 0, 0, 0})),
       .tick = Picture(icon.Object(), "Tick", "Icons/check", At(Anchor::kBottomRight, {16, -6}, {50, 50})).Object(),

@@ -82,7 +82,7 @@ void BuildStarterChallenge(GameUI& ui) {
   auto& panel = ui.AddPanel<UIStarterChallenge>(dialog.root);
   panel.closeButton = dialog.close;
   Label(dialog.body, "Hint", "Every video you watch, anywhere in the game, takes you a step further.",
-        Caption(kNormal - 4), TopBand(0, 60));
+        Caption(kCompact), TopBand(0, 60));
 
   SceneObject& ladder = AddRect(dialog.body, "Ladder", Fill({0, 80, 0, 0}));
   SceneObject& bars = AddRect(ladder, "Bars");

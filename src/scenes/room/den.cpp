@@ -131,10 +131,8 @@ void BuildControls(Slot& slot, SceneObject& parent, const Spot& spot, SceneObjec
 /// The player's own snake, at home on the rug.
 void BuildResident(SceneObject& den) {
   SnakeIdle& snake = SkinPreview(den, "Resident", Centered({90, -385}, {480, 170}), true, 0.45F);
-  Animate(snake.Object(), [&snake, shown = 0](float) mutable {
-    const int worn = PlayerSkins().CurrentUseItem();
-    if (std::exchange(shown, worn) != worn) snake.RefreshUI(worn);
-  });
+  snake.RefreshUI(PlayerSkins().CurrentUseItem());
+  PlayerSkins().onWorn.Add(&snake, [&snake](int worn) { snake.RefreshUI(worn); });
 }
 
 void BuildFirelight(SceneObject& den) {

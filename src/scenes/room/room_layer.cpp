@@ -199,18 +199,38 @@ UIEndPosScale& BuildCounters(GameUI& ui, SceneObject& layer) {
   return pulses;
 }
 
+/// Calls back whenever its object comes into view or goes out of it.
+class ViewWatch final : public Component {
+ public:
+  explicit ViewWatch(std::function<void()> changed) : m_changed(std::move(changed)) {}
+
+  void OnEnable() override { m_changed(); }
+  void OnDisable() override { m_changed(); }
+
+ private:
+  std::function<void()> m_changed;
+};
+
 /// Each of the two buttons between the views shows only where it leads somewhere, and never both: "Done" leaves every
 /// view but the room's own page, "Decorate" leads from that page to the decorations' controls.
 void ShowWaysOn(SceneObject& page, UIPageHome& home, UIPageGameIn& menu, List<Handle<SceneObject>> controls) {
   SceneObject& hint = Box(page, "Hint", "Kit/bubble", At(Anchor::kTop, {-20, kCounterTop + 8}, {490, 96})).Object();
   Label(hint, "Text", "Tap a price to buy it", Inked(kNormal), Fill({20, 0, 20, 8}));
-  Animate(page, [&, controls = std::move(controls)](float) {
+  const auto show = [&, controls] {
     const bool decorating = std::ranges::any_of(controls, [](const auto& group) { return group->IsActive(); });
     const bool finished = home.m_complete->IsActive();
     hint.SetActive(decorating && !finished);
     SetShown(home.m_openRoomBtn, home.m_page->IsActive() && !decorating && !finished && !menu.m_page->IsActive());
     SetShown(menu.m_homePageBtn, !home.m_page->IsActive());
-  });
+  };
+  // What the buttons follow may change while the room is away, which its page's return catches. A decoration's
+  // controls may also change while their choices are hidden, which the choices' return catches.
+  List<SceneObject*> watched{&page, home.m_page.Get(), menu.m_page.Get(), home.m_complete.Get()};
+  for (const Handle<SceneObject>& group : controls) {
+    watched.push_back(group.Get());
+    watched.push_back(group->Parent());
+  }
+  for (SceneObject* object : watched) object->Add<ViewWatch>(show);
 }
 
 void BuildWayInAndOut(GameUI& ui, UIPageHome& home, UIBottom& bar) {

@@ -12,6 +12,9 @@ using namespace theme;
 
 namespace {
 
+/// Under the coin page's title.
+constexpr float kListTop = 170;
+
 /// As high as its parent; the bar sets its width and its place.
 SceneObject& StripPart(SceneObject& parent, std::string name) {
   return AddRect(parent, std::move(name), Between(Anchor::kBottom, Anchor::kTop));
@@ -29,24 +32,44 @@ SceneObject& AddPage(UIBottom& bar, std::string name) {
 /// in an empty field.
 class CoinStockLayout final : public LayoutController {
  public:
-  SceneObject* list = nullptr;
-  SceneObject* stock = nullptr;
-  SceneObject* vault = nullptr;
-  SceneObject* shelf = nullptr;
+  static constexpr Vec2 kShelfSize{1660, 460};
+  /// How far a vault above the shelf stands on it.
+  static constexpr float kOverlap = 25;
+  /// Above a vault over the shelf, under the list's top.
+  static constexpr float kHeadroom = 20;
+  static constexpr float kSmallestVaultAbove = 270;
+  static constexpr float kLargestVaultAbove = 480;
+
+  Handle<SceneObject> list;
+  Handle<SceneObject> stock;
+  Handle<SceneObject> vault;
+  Handle<SceneObject> shelf;
 
   void ApplyLayout() override {
-    constexpr float kOverlap = 25;
     const Vec2 page = list->Rect().Size();
     Object().Rect().SetSize(page);
-    const Vec2 shelfSize = shelf->Rect().Size();
+    const Vec2 room{page.x - 2 * kMargin, page.y};
     const bool wide = page.x > 3 * page.y;
-    const float vaultSide = wide ? shelfSize.y : std::clamp(page.y - shelfSize.y + kOverlap - 20, 270.F, 480.F);
-    const Vec2 size = wide ? Vec2(shelfSize.x + kGap + vaultSide, shelfSize.y)
-                           : Vec2(shelfSize.x, shelfSize.y + vaultSide - kOverlap);
+    const float vaultSide = wide ? VaultSideBeside(room) : VaultSideAbove(room);
+    const Vec2 size = wide ? Vec2(kShelfSize.x + kGap + vaultSide, std::max(kShelfSize.y, vaultSide))
+                           : Vec2(kShelfSize.x, kShelfSize.y + vaultSide - kOverlap);
     stock->Rect().SetSize(size);
-    stock->SetLocalScale(std::min((page.x - 2 * kMargin) / size.x, page.y / size.y));
+    stock->SetLocalScale(std::min(room.x / size.x, room.y / size.y));
     vault->Rect().Set(At(wide ? Anchor::kLeft : Anchor::kTop, {0, 0}, Vec2(vaultSide)));
-    shelf->Rect().Set(At(wide ? Anchor::kRight : Anchor::kBottom, {0, 0}, shelfSize));
+    // Beside the vault, the shelf stands on the page's floor, just above the tabs.
+    shelf->Rect().Set(At(wide ? Anchor::kBottomRight : Anchor::kBottom, {0, 0}, kShelfSize));
+  }
+
+ private:
+  static float VaultSideAbove(Vec2 room) {
+    return std::clamp(room.y - kShelfSize.y + kOverlap - kHeadroom, kSmallestVaultAbove, kLargestVaultAbove);
+  }
+
+  /// As tall as the page, at the one scale at which the pair fills both its width and its height, since a shelf alone
+  /// at the page's full width would leave a band above it and another below.
+  static float VaultSideBeside(Vec2 room) {
+    const float across = kShelfSize.x + kGap;
+    return std::max(kShelfSize.y, room.y * across / std::max(room.x - room.y, 1.F));
   }
 };
 
@@ -55,18 +78,18 @@ void BuildCoinPage(GameUI& ui, UIBottom& bar, SceneObject& page) {
   bar.m_shopBoardBackground = Backdrop(page);
   bar.m_shopBoardMask = Hidden(Dimmer(page).Object());
 
-  ScrollView& list = AddScrollView(page, "List", Fill({0, 170, 0, UIBottom::kShopListBottom}));
+  ScrollView& list = AddScrollView(page, "List", Fill({0, kListTop, 0, UIBottom::kShopListBottom}));
   bar.m_shopBoardScrollView = list.Object();
   auto& drag = list.Object().Add<ShopDrag>();
   drag.uiBottom = bar;
   drag.scrollRect = list;
   auto& layout = list.Content().Add<CoinStockLayout>();
-  layout.list = &list.Object();
-  layout.stock = &AddRect(list.Content(), "Stock", Sized({0, 0}));
-  layout.vault = &AddRect(*layout.stock, "Hoard");
+  layout.list = list.Object();
+  layout.stock = AddRect(list.Content(), "Stock", Sized({0, 0}));
+  layout.vault = AddRect(*layout.stock, "Hoard");
   Shine(*layout.vault, Between(Vec2(-0.13F), Vec2(1.13F)));
   Bob(Picture(*layout.vault, "Vault", "Icons/coins_5").Object(), 6);
-  layout.shelf = &Box(*layout.stock, "Shelf", "Kit/panel", Sized({1660, 460})).Object();
+  layout.shelf = Box(*layout.stock, "Shelf", "Kit/panel", Sized(CoinStockLayout::kShelfSize)).Object();
   BuildCoinPackList(ui, *layout.shelf, Centered({0, 6}, {1550, 370}));
 
   SceneObject& banner = AddRect(page, "Banner", At(Anchor::kTop, {0, -90}, {600, 0}));
@@ -130,9 +153,12 @@ RoomStrip BuildRoomStrip(GameUI& ui, SceneObject& layer) {
   SceneObject& roomPage = AddPage(bar, "Room");
   BuildTabs(bar, layer);
 
-  Animate(strip, [&bar](float) {
+  // The strip follows the bar's marker, page by page.
+  const auto follow = [&bar] {
     const float pagesBack = RoomStrip::kRoomPage - bar.m_white->Value();
     bar.m_contents->Rect().SetAnchoredPosition({pagesBack * bar.m_parent->Rect().Size().x, 0});
-  });
+  };
+  OnResize(strip, follow);
+  bar.m_white->onValueChanged.Add(&bar, [follow](float) { follow(); });
   return {bar, roomPage};
 }

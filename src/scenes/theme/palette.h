@@ -42,6 +42,8 @@ constexpr Color kLockedTint = Color::Hex(0x8a88b8);
 // Font sizes. No text is smaller than the first.
 constexpr float kTiny = 30;
 constexpr float kSmall = 36;
+/// Captions and the heads of rows, a step under the body text beside them.
+constexpr float kCompact = 40;
 constexpr float kNormal = 44;
 constexpr float kLarge = 56;
 constexpr float kTitle = 76;

@@ -12,6 +12,22 @@
 #include "state/obj_player.h"
 #include "state/progress/obj_system_unlock.h"
 
+namespace {
+
+/// Walks the level rows up from `level` towards `maxLevel`, offering `takes` the experience of each next level; it
+/// answers whether that level is gained. A level it refuses is passed over, and the walk goes on. Gives the level
+/// reached.
+template <class Takes>
+int ClimbLevels(int level, int maxLevel, Takes takes) {
+  for (const auto& row : DICT_PLAYER_LEVEL::Para()) {
+    if (row.EXP == 0 || level >= maxLevel) break;
+    if (row.ID >= level && takes(row.EXP)) level = row.ID + 1;
+  }
+  return level;
+}
+
+}  // namespace
+
 ObjAchievement::ObjAchievement() {
   for (int type = 0; type <= static_cast<int>(AchievementType::OnlineTime); ++type) {
     m_achievementDict.Set(static_cast<AchievementType>(type), 0);
@@ -33,12 +49,11 @@ void ObjAchievement::Init() {
 void ObjAchievement::GetExp(int exp) {
   const int levelBefore = m_level;
   m_exp = TruncateToInt(static_cast<double>(m_exp) + exp);
-  for (const auto& row : DICT_PLAYER_LEVEL::Para()) {
-    if (row.EXP == 0 || m_level >= m_maxLv) break;
-    if (row.ID < m_level || m_exp < row.EXP) continue;
-    m_exp -= row.EXP;
-    m_level = row.ID + 1;
-  }
+  m_level = ClimbLevels(m_level, m_maxLv, [this](int cost) {
+    if (m_exp < cost) return false;
+    m_exp -= cost;
+    return true;
+  });
   if (m_level > levelBefore) {
     Raise(EEventType::Logic_LevelUp);
     AnalyticsSDKManager::Instance()->GameLvUnlock();
@@ -47,15 +62,11 @@ void ObjAchievement::GetExp(int exp) {
 }
 
 std::optional<int> ObjAchievement::ExpToReach(int level) const {
-  int reached = m_level;
   int64_t exp = 0;
-  // The walk of `GetExp`.
-  for (const auto& row : DICT_PLAYER_LEVEL::Para()) {
-    if (row.EXP == 0 || reached >= std::min(level, m_maxLv)) break;
-    if (row.ID < reached) continue;
-    exp += row.EXP;
-    reached = row.ID + 1;
-  }
+  const int reached = ClimbLevels(m_level, std::min(level, m_maxLv), [&exp](int cost) {
+    exp += cost;
+    return true;
+  });
   if (reached != level || exp > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(exp);
 }

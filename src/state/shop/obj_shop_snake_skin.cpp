@@ -69,6 +69,7 @@ void ObjShopSnakeSkin::BuyItem(int id, bool isShop, bool isUse) {
 
 void ObjShopSnakeSkin::UseItem(int id) {
   for (const auto& skin : shopSnakeSkinItems) skin->m_isUse = skin->m_tableId == id;
+  onWorn.Emit(CurrentUseItem());
 }
 
 int ObjShopSnakeSkin::CurrentUseItem() const {

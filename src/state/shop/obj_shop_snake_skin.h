@@ -3,6 +3,7 @@
 #include "data/mode_tables.h"
 #include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/signal.h"
 #include "state/obj_base.h"
 
 /// A skin in the player's collection.
@@ -68,7 +69,7 @@ struct ObjShopSnakeSkin : ObjBase {
   void BuyItem(int id, bool isShop, bool isUse);
   /// Gives a skin as a reward and puts it on.
   void GiveItem(int id) { BuyItem(id, false, true); }
-  /// Puts a skin on, without asking whether it is usable and without saving.
+  /// Puts a skin on, without asking whether it is usable and without saving, and tells `onWorn`.
   void UseItem(int id);
   /// The id of the worn skin; the starter skin's when none is worn, or the worn one has lost a row.
   int CurrentUseItem() const;
@@ -95,6 +96,9 @@ struct ObjShopSnakeSkin : ObjBase {
   /// Unreached: the game never runs this.
   void SelectMapIndex(const IEvent& evt);
   int GetSelectMap() const { return selectMapItemID; }
+
+  /// Tells the skin worn after each `UseItem`, as `CurrentUseItem` gives it.
+  Signal<int> onWorn;
 
   Entries<ObjShopSnakeSkinItem> shopSnakeSkinItems;
   OrderedMap<int, MapItemTypeCount> mapItemDict;  // by LEVELBG row; filled at the first launch only
