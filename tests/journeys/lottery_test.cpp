@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/item_tables.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "framework/game_consts.h"
@@ -149,6 +150,33 @@ TEST_F(WheelTest, QuittingDuringASpinStillGrantsItsPrize) {
   Relaunch();
   EXPECT_EQ(Coins(), 600);
   EXPECT_FALSE(Lucky().m_freeActive);
+}
+
+/// A slot whose prize has lost its row keeps its share of the spins, and gives nothing when it comes up.
+TEST_F(WheelTest, ASlotWhosePrizeHasLostItsRowIsDrawnAsOftenAndOffersNoOdds) {
+  constexpr int kMagnet = 2020103;
+  TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<ITEMS_DATA>(tables.Path(), kMagnet);
+  Open();
+  EXPECT_EQ(Lucky().GetRewardItems(LuckyType::Free)[4][0], kMagnet);
+  EXPECT_EQ(Lucky().GetRewardRate(LuckyType::Free).Count(), 8);
+  Tap("Body/Odds");
+  EXPECT_EQ(TextAt("Prizes/Line4/Label"), "Revive Card x1");
+  EXPECT_EQ(ActiveObjectAt("Prizes/Line5/Label").Get<Text>().GetText(), "");
+  EXPECT_FALSE(IsShown("Line5/Chip/Icon"));
+  EXPECT_EQ(TextAt("Chances/Line6/Label"), "20%");
+  Tap("WheelOdds/Frame/Close");
+
+  const double coins = Coins();
+  Panel().indexChoosed = 5;
+  Tap("FreeWheel/Spin");
+  Wait(4);
+  EXPECT_FALSE(IsShown("RewardPopUp"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Lucky().freeTimes, 1);
+  EXPECT_FALSE(IsShown("FreeWheel/Spin"));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table ITEMS has no row 2020103")));
 }
 
 class SlotsTest : public GameTest {
