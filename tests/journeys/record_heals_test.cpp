@@ -3,6 +3,7 @@
 #include "shop/lottery/ui_lucky.h"
 #include "state/activities/obj_lucky_base.h"
 #include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
 #include "support/table_cut.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kVideoWheel = 8051002;
+constexpr int kFirstCoinAward = 6080101;
 constexpr int kSprinkles = 4020601;
 
 /// A record first made on content that lacked rows, played, and launched again once the rows are back.
@@ -70,5 +72,36 @@ TEST_F(RecordHealsTest, AWheelAndFloorsMissingAtTheFirstLaunchComeBackWithTheirR
   Tap("SpinEntry/Spin");
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
+
+class AwardHealsTest : public RecordHealsTest, public testing::WithParamInterface<bool> {};
+
+/// An award's first step, missing when the record was made, comes back with its row unless a later step has been
+/// claimed, which the player keeps.
+TEST_P(AwardHealsTest, ItsFirstStepComesBackWhileNoLaterStepIsClaimed) {
+  const bool claimsTheSecond = GetParam();
+  WriteTableWithout<ACHIEVEMENT_DATA>(m_tables.Path(), kFirstCoinAward);
+  Launch(12);
+  Tap("AwardsEntry/Awards");
+  EXPECT_EQ(TextAt("Award1/Task"), "Earn 2500 coins");
+  if (claimsTheSecond) {
+    GameSaver::Record().achievement->Set(AchievementType::GetCoin, 2500);
+    Tap("Achievements/Close");
+    Tap("AwardsEntry/Awards");
+    Tap("Award1/Claim");
+    Tap("Actions/Collect");
+  }
+  Tap("Achievements/Close");
+
+  RestoreTable<ACHIEVEMENT_DATA>(m_tables.Path());
+  Relaunch();
+  Tap("AwardsEntry/Awards");
+  Game().ScrollTo("Award1");
+  EXPECT_EQ(TextAt("Award1/Task"), claimsTheSecond ? "Earn 10000 coins" : "Earn 500 coins");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnARecord, AwardHealsTest, testing::Bool(), [](const testing::TestParamInfo<bool>& claims) {
+  return claims.param ? "ThatClaimedTheSecondStep" : "ThatClaimedNone";
+});
 
 }  // namespace
