@@ -20,6 +20,9 @@ using ColumnSet = std::bitset<64>;
 [[noreturn]] void ThrowMissingRow(std::string_view table, std::string_view column, std::string_view value);
 /// Logs the same text as an error, once, for a part that goes on without the row.
 void TellMissingRow(std::string_view table, int id);
+/// Logs, once, that a table has no row at all, and what cannot be done without it: "The table SNAKE_AI has no rows,
+/// and no match can be played without it".
+void TellEmptyTable(std::string_view table, std::string_view without);
 
 /// The rows of one table: found by id, and walked in the order of the file.
 template <class Record>

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/item_tables.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "framework/game_consts.h"
@@ -10,6 +11,7 @@
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
+#include "support/table_cut.h"
 #include "ui/panel/row_sprites.h"
 
 using testing::Contains;
@@ -150,6 +152,33 @@ TEST_F(WheelTest, QuittingDuringASpinStillGrantsItsPrize) {
   EXPECT_FALSE(Lucky().m_freeActive);
 }
 
+/// A slot whose prize has lost its row keeps its share of the spins, and gives nothing when it comes up.
+TEST_F(WheelTest, ASlotWhosePrizeHasLostItsRowIsDrawnAsOftenAndOffersNoOdds) {
+  constexpr int kMagnet = 2020103;
+  TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<ITEMS_DATA>(tables.Path(), kMagnet);
+  Open();
+  EXPECT_EQ(Lucky().GetRewardItems(LuckyType::Free)[4][0], kMagnet);
+  EXPECT_EQ(Lucky().GetRewardRate(LuckyType::Free).Count(), 8);
+  Tap("Body/Odds");
+  EXPECT_EQ(TextAt("Prizes/Line4/Label"), "Revive Card x1");
+  EXPECT_EQ(ActiveObjectAt("Prizes/Line5/Label").Get<Text>().GetText(), "");
+  EXPECT_FALSE(IsShown("Line5/Chip/Icon"));
+  EXPECT_EQ(TextAt("Chances/Line6/Label"), "20%");
+  Tap("WheelOdds/Frame/Close");
+
+  const double coins = Coins();
+  Panel().indexChoosed = 5;
+  Tap("FreeWheel/Spin");
+  Wait(4);
+  EXPECT_FALSE(IsShown("RewardPopUp"));
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Lucky().freeTimes, 1);
+  EXPECT_FALSE(IsShown("FreeWheel/Spin"));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table ITEMS has no row 2020103")));
+}
+
 class SlotsTest : public GameTest {
  protected:
   static ObjSlot& Slot() { return *GameSaver::Record().slot; }
@@ -242,6 +271,51 @@ TEST_F(SlotsTest, OneSpinIsFreeAndTheNextNeedsCoinsOrAWholeVideo) {
   EXPECT_EQ(Coins(), 50);
   Tap("SlotsEntry/Slots");
   EXPECT_TRUE(IsShown("FreeSpin"));
+}
+
+/// Without a result's row, a spin that lands on its share wins nothing, and the other results keep their chances.
+TEST_F(SlotsTest, AResultWithoutItsRowWinsNothingAndTheOthersPayAsOften) {
+  constexpr int kAnyPair = 8053007;
+  TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<SLOTS_REWARD_DATA>(tables.Path(), kAnyPair);
+  Launch(9, [] {
+    PlayerBag().Item(GameConsts::Coin).Add(1000);
+    Slot().nextFreeTime = DateTime::Now().AddHours(1);
+  });
+
+  // A spin pays about 85 coins on average, as the table's chances give it, and not the 155 of a share spread over
+  // the rest.
+  double paid = 0;
+  List<int> symbols;
+  constexpr int kSpins = 20000;
+  for (int spin = 0; spin < kSpins; ++spin) {
+    const SLOTS_REWARD_DATA* result = DICT_SLOTS_REWARD::Para().Find(Slot().RandomRollReward(symbols));
+    if (result && result->REWARD_ITEMS.Count() > 1) paid += result->REWARD_ITEMS[1];
+  }
+  EXPECT_NEAR(paid / kSpins, 85.4, 8);
+
+  Tap("SlotsEntry/Slots");
+  Tap("PayTable/Odds");
+  EXPECT_EQ(TextAt("Prizes/Line7/Label"), "No match");
+  EXPECT_EQ(TextAt("Chances/Line7/Label"), "70.00%");
+  EXPECT_EQ(TextAt("Chances/Line1/Label"), "0.50%");
+  EXPECT_FALSE(IsShown("Prizes/Line8"));
+  Tap("SlotOdds/Frame/Close");
+
+  // Every draw lands where no result is: the spin is paid for and counts, and wins nothing.
+  Slot().randomRewards.clear();
+  for (int spin = 1; spin <= 2; ++spin) {
+    const double before = Coins();
+    Tap("CoinSpin");
+    WaitForReels();
+    EXPECT_EQ(Coins(), before - GameConsts::Slot_CoinCost);
+    EXPECT_EQ(TextAt("Cabinet/Message"), "No luck this time");
+  }
+  EXPECT_FALSE(Slot().isFirst);
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr(
+                  "The table SLOTS_REWARD gives its results 55.0% of the spins, and the rest win nothing")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "state/state_test.h"
@@ -95,6 +96,38 @@ TEST_F(LotteryTest, ADrawPastEveryRowShowsThreeDifferentSymbols) {
   for (int i = 0; i < 20 && result != GameConsts::Slot_NoneID; ++i) result = Slots().RandomRollReward(symbols);
   EXPECT_EQ(result, GameConsts::Slot_NoneID);
   EXPECT_EQ(KindsIn(symbols), 3);
+  // Chances that fall short of a whole spin leave the rest winning nothing, and say so once.
+  Slots().RandomRollReward(symbols);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr(
+                  "The table SLOTS_REWARD gives its results 1.8% of the spins, and the rest win nothing")));
+}
+
+TEST_F(LotteryTest, AResultThatLosesItsRowWinsNothingAndLeavesTheOthersTheirChances) {
+  UseSymbols({5, 6, 7, 8});
+  const SLOTS_REWARD_DATA three{.ID = 1, .PRIZE_COMBINATION = {5, 5, 5}, .CHANCE = 0.1F};
+  const SLOTS_REWARD_DATA pair{.ID = 2, .PRIZE_COMBINATION = {2}, .CHANCE = 0.6F};
+  const SLOTS_REWARD_DATA none{.ID = GameConsts::Slot_NoneID, .PRIZE_COMBINATION = {0}, .CHANCE = 0.3F};
+  UseRows<SLOTS_REWARD_DATA>({three, pair, none});
+  Launch();
+  UseRows<SLOTS_REWARD_DATA>({three, none});
+  Restart();
+
+  std::map<int, int> wins;
+  List<int> symbols;
+  for (int i = 0; i < 4000; ++i) ++wins[Slots().RandomRollReward(symbols)];
+  EXPECT_NEAR(wins[1], 400, 80);
+  EXPECT_EQ(wins[GameConsts::Slot_NoneID], 4000 - wins[1]);
+  EXPECT_NEAR(Slots().ChanceOf(Slots().randomRewards[1]), 0.9, 1e-5);
+  // The record remembers the result, so the line names it.
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table SLOTS_REWARD has no row 2")));
+
+  // With its row back it pays again.
+  UseRows<SLOTS_REWARD_DATA>({three, pair, none});
+  Restart();
+  wins.clear();
+  for (int i = 0; i < 4000; ++i) ++wins[Slots().RandomRollReward(symbols)];
+  EXPECT_NEAR(wins[2], 2400, 150);
 }
 
 TEST_F(LotteryTest, OnlyAFreeSpinPutsTheNextOneOff) {

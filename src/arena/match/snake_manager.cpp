@@ -23,6 +23,14 @@ constexpr int kStartSurvivors = 100;
 constexpr const char* kRemovalTimer = "RemoveSnakeAI";
 constexpr const char* kReplacementTimer = "RegenerateSnakeAI";
 
+/// A match cannot stand in for a whole table, so one without rows would open an arena that never starts.
+template <class Record>
+bool HasRows() {
+  if (TableHolder<Record>::Para().Count() > 0) return true;
+  TellEmptyTable(Record::kTable, "no match can be played");
+  return false;
+}
+
 void SetStopped(SnakeBase& snake, bool stopped) {
   snake.ShowFoodArea(!stopped);
   snake.SetEnabled(!stopped);
@@ -39,6 +47,8 @@ void SnakeManager::Start() {
   Listen(EEventType::Logic_Snake_Mask, this, &SnakeManager::HideMask);
   Listen(EEventType::Loigc_SnakeGameRestart, this, &SnakeManager::RestartGame);
 }
+
+bool SnakeManager::CanPlayAnyMatch() { return HasRows<LEVEL_TYPE_DATA>() && HasRows<SNAKE_AI_DATA>(); }
 
 const LEVEL_TYPE_DATA& SnakeManager::ModeRow() const {
   const LEVEL_TYPE_DATA* row = DICT_LEVEL_TYPE::Para().Find(m_currentGameModeID);

@@ -32,6 +32,8 @@ class SnakeManager final : public TL::MonoSingleton<SnakeManager> {
   void InitPlayerOnly();
   /// Ends the match with its result screen, unless it is over already.
   void ShowResult();
+  /// Whether the tables hold what every match needs, a mode and the rivals' behaviour; says once which has no rows.
+  static bool CanPlayAnyMatch();
   /// The row of the mode being played, or of the endless mode when there is none.
   const LEVEL_TYPE_DATA& ModeRow() const;
 

@@ -18,6 +18,7 @@ void ModeLauncher::Start() {
 }
 
 void ModeLauncher::Play(GameMode mode) {
+  if (!SnakeManager::CanPlayAnyMatch()) return;
   PrepareArena(mode);
   if (mode == GameMode::Team) {
     Raise(EEventType::Logic_UIMatch_Show);
@@ -28,6 +29,7 @@ void ModeLauncher::Play(GameMode mode) {
 }
 
 void ModeLauncher::PlayWithBonus(GameMode mode) {
+  if (!SnakeManager::CanPlayAnyMatch()) return;
   const LEVEL_TYPE_DATA& row = DICT_LEVEL_TYPE::Para()[ModeRowId(mode)];
   SnakePlayer& snake = *SnakeManager::Instance()->m_snakePlayer;
   if (mode == GameMode::Time) {

@@ -14,7 +14,7 @@ class ModeLauncher final : public Component {
   /// The match is about to begin, and wants the screen.
   Signal<> onEnterMatch;
 
-  /// A team match only begins once its matching screen has finished.
+  /// A team match only begins once its matching screen has finished. Nothing begins when no match can be played.
   void Play(GameMode mode);
   /// The same with the head start that the mode gives for a video.
   void PlayWithBonus(GameMode mode);

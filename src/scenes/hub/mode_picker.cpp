@@ -1,3 +1,4 @@
+#include "arena/match/snake_manager.h"
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
 #include "scenes/build_part.h"
@@ -141,6 +142,8 @@ ModeParts BuildModePicker(GameUI& ui) {
   SceneObject& cards = Grid(page.body, "Cards", Fill(), 3, kCardGap);
   cards.Get<GridLayout>().alignShortRows = true;
   auto& layout = cards.Add<CardLayout>();
+  // No card leads into an arena that could not start.
+  if (!SnakeManager::CanPlayAnyMatch()) return parts;
   for (const ModeLook& look : kModes) {
     const std::string part = fmt::format("the card of {}", look.name);
     if (look.mode != GameMode::Activity) {

@@ -7,6 +7,8 @@
 #include "scenes/theme/tall_shift.h"
 #include "shop/lottery/ui_slot.h"
 #include "shop/lottery/ui_slot_roller.h"
+#include "state/activities/obj_slot.h"
+#include "state/obj_player.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;
@@ -109,7 +111,9 @@ void BuildOdds(GameUI& ui) {
   const OddsDialog odds(ui.popups, "SlotOdds", DICT_SLOTS_REWARD::Para().Count());
   odds.AddCaption("Of every spin");
   int line = 0;
-  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
+  // The lines of the results that the draw can give, as `UISlotInformation` writes them.
+  for (const SlotReward& result : GameSaver::Record().slot->randomRewards) {
+    if (!ObjSlot::CanPay(result)) continue;
     const Handle<Image>& icon = odds.icons[line++];
     const bool shown =
         BuildPart(icon->Object(), "the odds of a slot result", [&] { icon->SetSprite(ResultSprite(result)); });

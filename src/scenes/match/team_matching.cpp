@@ -1,3 +1,4 @@
+#include "arena/match/snake_manager.h"
 #include "arena/match/team_roster.h"
 #include "data/mode_tables.h"
 #include "framework/game_consts.h"
@@ -89,11 +90,13 @@ void BuildTeamMatching(GameUI& ui) {
   TitleRibbon(header, "FINDING PLAYERS", 860);
   SceneObject& teams = Row(stage, "Teams", Centered({0, -16}, {1920, kTeamSize.y}), 40);
   auto& tall = teams.Add<TallTeams>();
-  BuildPart(teams, "the teams", [&] {
+  const auto buildTeams = [&] {
     const int members =
         DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT / static_cast<int>(kTeamLooks.size());
     for (const TeamLook& look : kTeamLooks) panel.m_mathNameList.push_back(BuildTeam(teams, look, members, tall));
-  });
+  };
+  // Without the tables that a match needs there is no team to find.
+  if (SnakeManager::CanPlayAnyMatch()) BuildPart(teams, "the teams", buildTeams);
 
   SceneObject& clock = Box(stage, "Clock", "Kit/pill", At(Anchor::kBottom, {0, 26}, {700, 88}), kSmoke).Object();
   Spin(Picture(clock, "Spinner", "Kit/spinner", At(Anchor::kLeft, {14, 0}, Vec2(64))).Object(), 300);

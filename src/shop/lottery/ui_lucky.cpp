@@ -77,6 +77,9 @@ const Sprite* PrizeSprite(int prizeId) {
   return DICT_SNAKE::Para().Contains(prizeId) ? SkinHeadSprite(prizeId) : nullptr;
 }
 
+/// Whether the prize has the row that it is given by.
+bool CanGive(int prizeId) { return DICT_ITEMS::Para().Contains(prizeId) || DICT_SNAKE::Para().Contains(prizeId); }
+
 void GrantItem(int id, int count) {
   PlayerBag().Item(id).Add(count);
   RewardsManager::ShowPopup(id, count);
@@ -177,9 +180,12 @@ void UILucky::PopupOpen() {
   const LuckyType type = Lucky().m_freeActive ? LuckyType::Free : LuckyType::AD;
   for (const LuckyWheel* wheel : Wheels()) SetShown(wheel->oddsCaption, wheel->type == type);
   const List<RewardInfo>& odds = Lucky().GetRewardInfo(type);
+  const List<ObjLuckyBase::Prize>& prizes = Lucky().GetRewardItems(type);
   for (int row = 0; row < m_bonusList.Count(); ++row) {
-    m_bonusList[row]->SetText(odds.HasIndex(row) ? odds[row].Description : "");
-    m_percentageList[row]->SetText(odds.HasIndex(row) ? ToText(odds[row].Rate * 100) + "%" : "");
+    // A slot whose prize has lost its row is drawn as often but gives nothing, so it offers no odds.
+    const bool isOffered = odds.HasIndex(row) && (!prizes.HasIndex(row) || CanGive(prizes[row][0]));
+    m_bonusList[row]->SetText(isOffered ? odds[row].Description : "");
+    m_percentageList[row]->SetText(isOffered ? ToText(odds[row].Rate * 100) + "%" : "");
   }
   ShowSlotsBesideOdds(type == LuckyType::Free ? m_freeWheel : m_ADWheel);
   m_popup->SetSortingOrder(canvas().SortingOrder() + 1);
@@ -190,7 +196,7 @@ void UILucky::PopupOpen() {
 void UILucky::ShowSlotsBesideOdds(const LuckyWheel& wheel) {
   const List<ObjLuckyBase::Prize>& prizes = Lucky().GetRewardItems(wheel.type);
   for (int row = 0; row < m_bonusIconList.Count(); ++row) {
-    const bool isSlot = prizes.HasIndex(row) && wheel.slotColors.HasIndex(row);
+    const bool isSlot = prizes.HasIndex(row) && wheel.slotColors.HasIndex(row) && CanGive(prizes[row][0]);
     SetShown(m_bonusIconList[row], isSlot);
     if (!isSlot) continue;
     m_bonusColorList[row]->SetColor(wheel.slotColors[row]);

@@ -137,7 +137,8 @@ void UISlot::OnApplicationQuit() {
 void UISlot::Claim() {
   const Spin spin = *m_spin;
   SetSpin(std::nullopt);
-  const int count = PrizeCount(DICT_SLOTS_REWARD::Para()[spin.resultId]);
+  const SLOTS_REWARD_DATA* result = DICT_SLOTS_REWARD::Para().Find(spin.resultId);
+  const int count = result ? PrizeCount(*result) : 0;
   txtMessage->SetText(count > 0 ? fmt::format("You win {}!", count) : "No luck this time");
   AnalyticsSDKManager::Instance()->SlotsSpin(fmt::format("coins_{}", count));
   Raise(EEventType::Logic_Slot_Claim, spin.resultId, spin.isFree);
@@ -159,11 +160,13 @@ void UISlotInformation::Start() {
   Listen(EEventType::Logic_Slot_ShowInfomation, this, &UIBasePanel::Show);
   OnTap(closeBtn, this, [this] { Hide(); });
 
+  // What the draw gives, so a result that cannot pay is left out and its share shown as "No match".
   List<std::string> names;
   List<std::string> chances;
-  for (const SLOTS_REWARD_DATA& result : DICT_SLOTS_REWARD::Para()) {
+  for (const SlotReward& result : Slot().randomRewards) {
+    if (!ObjSlot::CanPay(result)) continue;
     names.push_back(result.NAME);
-    chances.push_back(fmt::format("{:.2f}%", result.CHANCE * 100));
+    chances.push_back(fmt::format("{:.2f}%", Slot().ChanceOf(result) * 100));
   }
   FillLines(*rewardLevelParent, names);
   FillLines(*rewardProbParent, chances);

@@ -2,12 +2,14 @@
 
 #include <numeric>
 
+#include "data/snake_tables.h"
 #include "engine/core/random.h"
 #include "framework/events/events.h"
 #include "framework/game_consts.h"
 #include "state/calendar.h"
 #include "state/inventory/rewards_manager.h"
 #include "state/progress/obj_system_unlock.h"
+#include "state/shop/obj_shop_snake_skin.h"
 
 namespace {
 
@@ -46,17 +48,19 @@ List<RewardInfo> ReplacementOddsOf(const PRIZEWHEEL_DATA& wheel) {
   return odds;
 }
 
-/// A wheel of the record, which has one for each row of the table at the first launch.
+/// A wheel of the record, which has one for each row of the table that it has met.
 template <class Wheels>
 auto& WheelOf(Wheels& wheels, LuckyType type) {
   if (auto* wheel = wheels.Find(KeyOf(type))) return *wheel;
   ThrowMissingRow(PRIZEWHEEL_DATA::kTable, "BUY_TYPE", std::to_string(KeyOf(type)));
 }
 
+/// Copies each wheel of the table that the record lacks; one that it has keeps the slots that it has won since.
 template <class T>
-void FillIfEmpty(ObjLuckyBase::ByWheel<T>& wheels, auto valueOf) {
-  if (!wheels.empty()) return;
-  for (const auto& wheel : DICT_PRIZEWHEEL::Para()) wheels.Set(wheel.BUY_TYPE, std::invoke(valueOf, wheel));
+void FillMissing(ObjLuckyBase::ByWheel<T>& wheels, auto valueOf) {
+  for (const auto& wheel : DICT_PRIZEWHEEL::Para()) {
+    if (!wheels.Contains(wheel.BUY_TYPE)) wheels.Set(wheel.BUY_TYPE, std::invoke(valueOf, wheel));
+  }
 }
 
 }  // namespace
@@ -136,13 +140,28 @@ int ObjLuckyBase::GetLuckyTimes() {
   return luckyCurrentDateTimes;
 }
 
+// A wheel whose row was missing at an earlier launch comes with the row, so a record made on short content heals.
 void ObjLuckyBase::CopyWheels() {
-  FillIfEmpty(m_luckyItemRewardDict, PrizesOf);
-  FillIfEmpty(m_luckyCDDict, &PRIZEWHEEL_DATA::CD);
-  FillIfEmpty(m_luckyItemReplaceDict, [](const auto& wheel) { return RewardsManager::Pairs(wheel.REWARD_REPLACE); });
-  FillIfEmpty(m_luckyItemRateDict, &PRIZEWHEEL_DATA::CHANCE);
-  FillIfEmpty(m_luckyRewardInfoDict, OddsOf);
-  FillIfEmpty(m_luckyRewardInfoReplaceDict, ReplacementOddsOf);
+  List<int> arriving;
+  for (const auto& wheel : DICT_PRIZEWHEEL::Para()) {
+    if (!m_luckyItemRewardDict.Contains(wheel.BUY_TYPE)) arriving.push_back(wheel.BUY_TYPE);
+  }
+  FillMissing(m_luckyItemRewardDict, PrizesOf);
+  FillMissing(m_luckyCDDict, &PRIZEWHEEL_DATA::CD);
+  FillMissing(m_luckyItemReplaceDict, [](const auto& wheel) { return RewardsManager::Pairs(wheel.REWARD_REPLACE); });
+  FillMissing(m_luckyItemRateDict, &PRIZEWHEEL_DATA::CHANCE);
+  FillMissing(m_luckyRewardInfoDict, OddsOf);
+  FillMissing(m_luckyRewardInfoReplaceDict, ReplacementOddsOf);
+  for (const int type : arriving) ReplaceOwnedSkins(static_cast<LuckyType>(type));
+}
+
+// A skin won while this wheel was away has left the others' slots already.
+void ObjLuckyBase::ReplaceOwnedSkins(LuckyType type) {
+  const List<Prize>& replacements = WheelOf(m_luckyItemReplaceDict, type);
+  const List<Prize>& prizes = WheelOf(m_luckyItemRewardDict, type);
+  for (int slot = 0; replacements.HasIndex(slot) && prizes.HasIndex(slot); ++slot) {
+    if (IsSkinId(prizes[slot][0]) && PlayerSkins().IsBuyItem(prizes[slot][0])) LuckyItemRewardReplace(type, slot);
+  }
 }
 
 void ObjLuckyBase::BackHome() {

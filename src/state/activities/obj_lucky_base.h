@@ -19,7 +19,7 @@ struct RewardInfo {
 };
 
 /// The two lucky wheels: their prizes, their odds and their cool-downs. The panel turns them and grants the prize.
-/// The wheels are copied from the table at the first launch, and change only as their skins are won.
+/// Each wheel is copied from the table the first time the record meets its row, and changes only as its skins are won.
 struct ObjLuckyBase : ObjBase {
   /// [item or skin, count].
   using Prize = List<int>;
@@ -96,6 +96,7 @@ struct ObjLuckyBase : ObjBase {
 
  private:
   void CopyWheels();
+  void ReplaceOwnedSkins(LuckyType type);
   void BackHome();
   void FreeRotate();
   void ADRotate();

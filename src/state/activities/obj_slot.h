@@ -30,8 +30,14 @@ struct ObjSlot : ObjBase {
 
   void Init();
 
-  /// Draws a result: returns its SLOTS_REWARD id and fills `slotCombo` with a SLOTS_ITEMS id for each reel.
+  /// Draws a result: returns its SLOTS_REWARD id and fills `slotCombo` with a SLOTS_ITEMS id for each reel. Each
+  /// result keeps its CHANCE of one spin; the share of a result that cannot pay goes to "No match".
   int RandomRollReward(List<int>& slotCombo) const;
+  /// Whether a result can be drawn and paid: its row, and a row for each of its symbols, are there.
+  static bool CanPay(const SlotReward& result);
+  /// A result's chance of a spin, as the draw gives it: none for one that cannot pay, and for "No match" also the
+  /// share of every result that cannot.
+  float ChanceOf(const SlotReward& result) const;
   /// Raises `Logic_Slot_RefreshCD`.
   void ClaimReward(int id, bool isFree);
 
@@ -46,8 +52,8 @@ struct ObjSlot : ObjBase {
   static void CheckUnlock();
 
   DateTime nextFreeTime;
-  List<SlotReward> randomRewards;  // read from the table at every launch
-  float maxProb = 0;               // the sum of their chances
+  List<SlotReward> randomRewards;  // read from the table at every launch, then those it has lost
+  float maxProb = 0;               // the sum of the table's chances
   bool isFirst = true;             // no spin has been claimed yet
   List<int> slotItems;             // the symbols; not saved
 
@@ -59,6 +65,7 @@ struct ObjSlot : ObjBase {
   }
 
  private:
+  void TellMissingResults() const;
   void ClaimRewardByEvt(const IEvent& evt);
   List<int> SymbolsOf(const List<int>& combination) const;
   List<int> DifferentSymbols() const;

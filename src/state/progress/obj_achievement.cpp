@@ -113,8 +113,15 @@ void ObjAchievement::RecordQuitTime() {
 
 bool ObjAchievement::CanRefresh() { return StampNewDay(m_loginTimeDaily); }
 
+// A first step that was missing when the record was made comes back with its row, and is the one worked on while no
+// later step has been claimed.
 ObjAchievementItem& ObjAchievement::CreateItem(int typeID, int firstID) {
-  return FindOrAddEntry(m_achievementItems, &ObjAchievementItem::m_typeID, typeID, firstID);
+  ObjAchievementItem& kind = FindOrAddEntry(m_achievementItems, &ObjAchievementItem::m_typeID, typeID, firstID);
+  if (firstID < kind.m_firstID) {
+    if (kind.m_levelID == kind.m_firstID) kind.m_levelID = firstID;
+    kind.m_firstID = firstID;
+  }
+  return kind;
 }
 
 ObjAchievementItem* ObjAchievement::GetItem(int typeID) const {

@@ -23,8 +23,29 @@ void ObjShopSnakeSkin::Init() {
     if (source == SnakeUnlockType::Init) CreateItem(skin.ID, true);
     if (source == SnakeUnlockType::Shop) CreateItem(skin.ID, false);
   }
-  if (!mapItemDict.empty()) return;
-  for (const auto& floor : DICT_LEVELBG::Para()) mapItemDict.Set(floor.ID, {floor.TYPE, floor.WATCH_ADS_COUNT});
+  MeetFloors();
+}
+
+// A floor whose row was missing at an earlier launch comes with the row, in the table's order; one that the record
+// has stays as the player left it, even without its row.
+void ObjShopSnakeSkin::MeetFloors() {
+  const bool isOneInUse = selectMapItemID != 0 || std::ranges::any_of(mapItemDict, [](const auto& floor) {
+                            return floor.second.Type() == MapItemType::USING;
+                          });
+  OrderedMap<int, MapItemTypeCount> floors;
+  for (const auto& row : DICT_LEVELBG::Para()) {
+    if (const MapItemTypeCount* known = mapItemDict.Find(row.ID)) {
+      floors.Set(row.ID, *known);
+      continue;
+    }
+    MapItemTypeCount& floor = floors.Set(row.ID, {row.TYPE, row.WATCH_ADS_COUNT});
+    // Only one floor is in use: the one that the player has.
+    if (isOneInUse && floor.Type() == MapItemType::USING) floor.SetItemType(MapItemType::USE);
+  }
+  for (const auto& [id, floor] : mapItemDict) {
+    if (!floors.Contains(id)) floors.Set(id, floor);
+  }
+  mapItemDict = std::move(floors);
 }
 
 ObjShopSnakeSkinItem& ObjShopSnakeSkin::CreateItem(int id, bool isInit) {

@@ -101,7 +101,7 @@ struct ObjShopSnakeSkin : ObjBase {
   Signal<int> onWorn;
 
   Entries<ObjShopSnakeSkinItem> shopSnakeSkinItems;
-  OrderedMap<int, MapItemTypeCount> mapItemDict;  // by LEVELBG row; filled at the first launch only
+  OrderedMap<int, MapItemTypeCount> mapItemDict;  // by LEVELBG row, each added as the record meets it
   int selectMapItemID = 0;                        // 0 until a floor is chosen
 
   void Fields(auto& field) {
@@ -111,6 +111,7 @@ struct ObjShopSnakeSkin : ObjBase {
   }
 
  private:
+  void MeetFloors();
   bool HasFlag(int id, bool ObjShopSnakeSkinItem::*flag) const;
 };
 

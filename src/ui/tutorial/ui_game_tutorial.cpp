@@ -28,7 +28,8 @@ void UIGameTutorial::Start() {
   OnTap(m_fullScreenBtn, this, &UIGameTutorial::OnClickFullScreen);
   OnTap(m_skipBtn, this, &UIGameTutorial::OnClickSkip);
   Listen(EEventType::Logic_Tutorial_MoveJoystick, this, &UIGameTutorial::TutorialMoveJoystick);
-  if (Flags().isFirstGame) BeginFirstGame();
+  // Without the tables that a match needs, the first game waits in the hub for content that has them.
+  if (Flags().isFirstGame && SnakeManager::CanPlayAnyMatch()) BeginFirstGame();
 }
 
 void UIGameTutorial::BeginFirstGame() {

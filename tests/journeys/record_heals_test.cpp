@@ -1,0 +1,107 @@
+#include "data/all_tables.h"
+#include "engine/scene/scenes.h"
+#include "shop/lottery/ui_lucky.h"
+#include "state/activities/obj_lucky_base.h"
+#include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
+#include "state/shop/obj_shop_snake_skin.h"
+#include "support/game_test.h"
+#include "support/table_cut.h"
+
+namespace {
+
+constexpr int kVideoWheel = 8051002;
+constexpr int kFirstCoinAward = 6080101;
+constexpr int kSprinkles = 4020601;
+
+/// A record first made on content that lacked rows, played, and launched again once the rows are back.
+class RecordHealsTest : public GameTest {
+ protected:
+  RecordHealsTest() { m_options.app.tablesFolder = m_tables.Path(); }
+
+  static UILucky& Wheels() { return *Scenes::Find<UILucky>(); }
+
+  void OpenFloors() {
+    Tap("ClosetEntry/Closet");
+    Tap("Tabs/Floors");
+  }
+
+  TemporaryFolder m_tables;
+};
+
+TEST_F(RecordHealsTest, AWheelAndFloorsMissingAtTheFirstLaunchComeBackWithTheirRows) {
+  WriteTableWithout<PRIZEWHEEL_DATA>(m_tables.Path(), kVideoWheel);
+  WriteTableWithout<LEVELBG_DATA>(m_tables.Path(), {4, 5, 6});
+  Launch(12);
+  // A skin won on the free wheel while the video wheel is away, and a floor laid.
+  Tap("SpinEntry/Spin");
+  EXPECT_TRUE(Wheels().m_ADWheel.cells.empty());
+  Wheels().indexChoosed = 1;
+  Tap("FreeWheel/Spin");
+  WaitUntilShown("NewSkin");
+  Relaunch();
+  OpenFloors();
+  EXPECT_FALSE(IsShown("Floor4"));
+  Tap("Floor2");
+  WatchVideo();
+  EXPECT_TRUE(IsShown("Floor2/Side/InUse"));
+  TakeErrors();
+
+  RestoreTable<PRIZEWHEEL_DATA>(m_tables.Path());
+  RestoreTable<LEVELBG_DATA>(m_tables.Path());
+  Relaunch();
+  Tap("SpinEntry/Spin");
+  ASSERT_EQ(Wheels().m_ADWheel.cells.Count(), 8);
+  // The skin that the player owns has left the returning wheel as it left the other.
+  EXPECT_TRUE(PlayerSkins().IsBuyItem(kSprinkles));
+  EXPECT_EQ(Wheels().m_ADWheel.cells[0]->m_count->GetText(), "x1500");
+  EXPECT_EQ(Wheels().m_freeWheel.cells[0]->m_count->GetText(), "x1000");
+  Tap("LuckySpinPopup/Close");
+
+  OpenFloors();
+  EXPECT_TRUE(IsShown("Floor2/Side/InUse"));
+  EXPECT_TRUE(IsShown("Floor1/Side/Choose"));
+  EXPECT_EQ(TextAt("Floor4/Side/Videos/Count"), "x2");
+  EXPECT_TRUE(IsShown("Floor6"));
+  EXPECT_EQ(PlayerSkins().mapItemDict.Count(), 6);
+  EXPECT_EQ(PlayerSkins().mapItemDict.begin()->first, 1);
+
+  // Nothing is told of rows that are there, at this launch or the next.
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  Relaunch();
+  Tap("SpinEntry/Spin");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+class AwardHealsTest : public RecordHealsTest, public testing::WithParamInterface<bool> {};
+
+/// An award's first step, missing when the record was made, comes back with its row unless a later step has been
+/// claimed, which the player keeps.
+TEST_P(AwardHealsTest, ItsFirstStepComesBackWhileNoLaterStepIsClaimed) {
+  const bool claimsTheSecond = GetParam();
+  WriteTableWithout<ACHIEVEMENT_DATA>(m_tables.Path(), kFirstCoinAward);
+  Launch(12);
+  Tap("AwardsEntry/Awards");
+  EXPECT_EQ(TextAt("Award1/Task"), "Earn 2500 coins");
+  if (claimsTheSecond) {
+    GameSaver::Record().achievement->Set(AchievementType::GetCoin, 2500);
+    Tap("Achievements/Close");
+    Tap("AwardsEntry/Awards");
+    Tap("Award1/Claim");
+    Tap("Actions/Collect");
+  }
+  Tap("Achievements/Close");
+
+  RestoreTable<ACHIEVEMENT_DATA>(m_tables.Path());
+  Relaunch();
+  Tap("AwardsEntry/Awards");
+  Game().ScrollTo("Award1");
+  EXPECT_EQ(TextAt("Award1/Task"), claimsTheSecond ? "Earn 10000 coins" : "Earn 500 coins");
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnARecord, AwardHealsTest, testing::Bool(), [](const testing::TestParamInfo<bool>& claims) {
+  return claims.param ? "ThatClaimedTheSecondStep" : "ThatClaimedNone";
+});
+
+}  // namespace
