@@ -17,11 +17,12 @@ namespace {
 
 constexpr float kSymbolPitch = 180;
 constexpr float kMachineX = -370;
-// On a 4:3 screen the machine and the pay table grow as far as its width allows, and the buttons drop into the height
-// below the machine.
-constexpr Vec2 kCabinetRise{0, 50};
+// On a 4:3 screen the machine and the pay table grow as far as its width allows. The cabinet rises toward the title
+// and the buttons, larger, drop into the height below it, so that neither end of the screen is left empty.
+constexpr Vec2 kCabinetRise{0, 100};
 constexpr float kCabinetGrowth = 0.08F;
-constexpr Vec2 kButtonsDrop{0, -80};
+constexpr Vec2 kButtonsDrop{0, -130};
+constexpr float kButtonsGrowth = 0.12F;
 constexpr float kPayTableGrowth = 0.1F;
 
 void BuildSymbol(SceneObject& symbol) {
@@ -71,7 +72,7 @@ void BuildButtons(UISlot& panel, SceneObject& machine, TallShift& spread) {
   panel.txtCounter = Label(wait, "Time", "", Golden(kNormal).Left(), Fill({316, 0, 16, 0}));
   for (SceneObject* part :
        {&panel.btnStart->Object(), &panel.btnCoin->Object(), &panel.btnADS->Object(), &*panel.goFinger, &wait}) {
-    spread.Move(*part, kButtonsDrop);
+    spread.Move(*part, kButtonsDrop, kButtonsGrowth);
   }
 }
 
