@@ -116,6 +116,9 @@ constexpr float kCounterGap = 40;
 /// Three quarters of the page: at 16:9 each of these covers more than nine tenths.
 constexpr float kMostOfThePage = 0.75F;
 
+/// As much of the screen's height as the result's panels take at 16:9, less a little.
+constexpr float kResultHeight = 0.78F;
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenShapesTest,
     testing::Values(
@@ -161,6 +164,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
                     {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
                    "Popups/Result"},
+        ScreenCase{"Result",
+                   {"Home/Play", "Endless/Play"},
+                   {{Rule::Spans, "Result/Frame", "Result/Frame", kResultHeight, "Popups/Result"},
+                    {Rule::Spans, "Result/Boosts", "Result/Boosts", kResultHeight, "Popups/Result"},
+                    {Rule::OnScreen, "Result/Frame"},
+                    {Rule::OnScreen, "Result/Boosts"}},
+                   "Popups/Result"},
+        // On a wide screen the lists span the page rather than keeping the width they have at 16:9.
+        ScreenCase{"ClosetFloors",
+                   {"ClosetEntry/Closet", "Tabs/Floors"},
+                   {{Rule::Widens, "Grid/Floor1", "", 0.3F, "FloorsPage/Grid"}}},
+        ScreenCase{"Awards",
+                   {"AwardsEntry/Awards"},
+                   {{Rule::Widens, "Achievements/Body/Panel", "", 0.9F, "Popups/Achievements"}}},
+        ScreenCase{"League",
+                   {"LeagueEntry/League"},
+                   {{Rule::Widens, "RankingChart/Body/Stage/Standings", "", 0.6F, "Popups/RankingChart"},
+                    {Rule::Widens, "MyTier/List/Content/Row0", "", 0.95F, "MyTier/List"}}},
         ScreenCase{"ReviveOffer",
                    {"Home/Play", "Endless/Play"},
                    {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},

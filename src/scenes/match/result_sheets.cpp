@@ -110,14 +110,23 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   constexpr float kLineStep = 68;
   constexpr float kLineGap = 4;
   sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, kLineGap);
-  const float room = sheet.table->Object().Rect().Size().y;
-  const Vec2 line{heads.Rect().Size().x, room / std::round(room / kLineStep) - kLineGap};
+  SceneObject& table = sheet.table->Object();
+  // An odd number of lines, so that the player's, in the middle, leaves whole lines above and below it.
+  const auto lineSize = [&table, &heads] {
+    const float room = table.Rect().Size().y;
+    const float lines = std::max(2 * std::round((room / kLineStep - 1) / 2) + 1, 1.F);
+    return Vec2{heads.Rect().Size().x, room / lines - kLineGap};
+  };
   FadeEnds(*sheet.table, 16, kInk);
   BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
     const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
     for (int place = 1; place <= snakes; ++place) {
-      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, line));
+      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, lineSize()));
     }
+  });
+  // A taller table shares its height out again.
+  OnResize(table, [&content = sheet.table->Content(), lineSize] {
+    for (SceneObject* line : content.Children()) line->Rect().SetSize(lineSize());
   });
   return sheet;
 }
