@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/app/screen.h"
@@ -21,6 +23,8 @@ struct Rule {
     Widens,
     /// `a` lies over none of the texts shown under `b`.
     ClearOfTexts,
+    /// The texts shown under `a` are drawn at one size, as a row of counts must be.
+    EvenTexts,
   };
 
   Kind kind;
@@ -54,6 +58,16 @@ bool ClearOfTextsUnder(const Bounds& bounds, const SceneObject& ancestor) {
   });
 }
 
+bool TextsUnderAreEven(const SceneObject& ancestor) {
+  std::optional<float> size;
+  for (const ShownWidget& widget : ListShownWidgets()) {
+    if (!widget.text || !IsUnder(widget.object, ancestor)) continue;
+    if (size && std::abs(*size - widget.textSize) > 0.5F) return false;
+    size = widget.textSize;
+  }
+  return size.has_value();
+}
+
 std::string Describe(const Rule& rule) {
   switch (rule.kind) {
     case Rule::OnScreen: return fmt::format("{} lies within the screen", rule.a);
@@ -61,6 +75,7 @@ std::string Describe(const Rule& rule) {
     case Rule::Spans: return fmt::format("{} to {} spans {} of {}", rule.a, rule.b, rule.amount, rule.within);
     case Rule::Widens: return fmt::format("{} is {} of the width of {}", rule.a, rule.amount, rule.within);
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
+    case Rule::EvenTexts: return fmt::format("the texts under {} are drawn at one size", rule.a);
   }
   return "";
 }
@@ -78,6 +93,7 @@ bool Holds(const Rule& rule) {
     case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
     case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
+    case Rule::EvenTexts: return TextsUnderAreEven(ActiveObjectAt(rule.a));
   }
   return false;
 }
@@ -182,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LeagueEntry/League"},
                    {{Rule::Widens, "RankingChart/Body/Stage/Standings", "", 0.6F, "Popups/RankingChart"},
                     {Rule::Widens, "MyTier/List/Content/Row0", "", 0.95F, "MyTier/List"}}},
+        // However large, the counts of a bundle's goods stand at one size.
+        ScreenCase{"ShopBundles",
+                   {"ShopEntry/Shop"},
+                   {{Rule::EvenTexts, "NoAds/Contents"}, {Rule::EvenTexts, "LuckyBag/Contents"}}},
         ScreenCase{"ReviveOffer",
                    {"Home/Play", "Endless/Play"},
                    {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},
