@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "arena/rival/snake_ai.h"
+#include "data/mode_tables.h"
 #include "engine/app/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -25,6 +29,8 @@ struct Rule {
     ClearOfTexts,
     /// The texts shown under `a` are drawn at one size, as a row of counts must be.
     EvenTexts,
+    /// Each shown child of `a` that shows within `within` at all shows whole: a list never rests on a row cut in two.
+    WholeRows,
   };
 
   Kind kind;
@@ -34,6 +40,8 @@ struct Rule {
   const char* within = "";
 };
 
+class ScreenShapesTest;
+
 struct ScreenCase {
   const char* name;
   /// The way there from the hub.
@@ -41,6 +49,8 @@ struct ScreenCase {
   List<Rule> rules;
   /// What to wait for once the taps are done.
   const char* until = "";
+  /// What to do between the taps and the wait.
+  void (ScreenShapesTest::*then)() = nullptr;
 };
 
 Bounds BoundsOf(std::string_view path) { return ActiveObjectAt(path).Rect().WorldBounds(); }
@@ -55,6 +65,20 @@ bool IsUnder(const SceneObject* object, const SceneObject& ancestor) {
 bool ClearOfTextsUnder(const Bounds& bounds, const SceneObject& ancestor) {
   return std::ranges::none_of(ListShownWidgets(), [&](const ShownWidget& widget) {
     return widget.text && IsUnder(widget.object, ancestor) && widget.bounds.Overlaps(bounds);
+  });
+}
+
+/// More than this of a row, in points, counts as shown; it rounds off the half gap between rows.
+constexpr float kSliver = 4;
+
+bool ShowsWhole(const Bounds& row, const Bounds& view) {
+  const float shown = std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y);
+  return shown <= kSliver || (row.min.y >= view.min.y - kSliver && row.max.y <= view.max.y + kSliver);
+}
+
+bool RowsShowWhole(SceneObject& list, const Bounds& view) {
+  return std::ranges::all_of(list.Children(), [&view](SceneObject* row) {
+    return !row->IsActive() || ShowsWhole(row->Rect().WorldBounds(), view);
   });
 }
 
@@ -76,6 +100,7 @@ std::string Describe(const Rule& rule) {
     case Rule::Widens: return fmt::format("{} is {} of the width of {}", rule.a, rule.amount, rule.within);
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
     case Rule::EvenTexts: return fmt::format("the texts under {} are drawn at one size", rule.a);
+    case Rule::WholeRows: return fmt::format("the rows of {} show whole within {}", rule.a, rule.within);
   }
   return "";
 }
@@ -94,19 +119,35 @@ bool Holds(const Rule& rule) {
     case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
     case Rule::EvenTexts: return TextsUnderAreEven(ActiveObjectAt(rule.a));
+    case Rule::WholeRows: return RowsShowWhole(ActiveObjectAt(rule.a), BoundsOf(rule.within));
   }
   return false;
 }
 
 void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
-class ScreenShapesTest : public GameTest, public testing::WithParamInterface<ScreenCase> {};
+class ScreenShapesTest : public GameTest, public testing::WithParamInterface<ScreenCase> {
+ public:
+  /// A short team match whose player ends in the middle of the table, which then opens scrolled to the player's line.
+  void EndATeamMatchMidTable() {
+    const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID]).LEVEL_TIME = 3;
+    Tap("Team/Play");
+    SnakeManager& match = *SnakeManager::Instance();
+    WaitUntil([&match] { return match.m_isGaming; }, 20);
+    // Scores far enough apart that three seconds of eating cannot reorder them. Seventh, below the six best rivals, is
+    // the middle of a table that shows seven or eleven lines, but half a line from the middle of one that shows twelve.
+    int score = 0;
+    for (const Handle<SnakeAI>& rival : match.Rivals()) rival->m_foodScore = score += 1000;
+    match.m_snakePlayer->m_foodScore = score - 5500;
+  }
+};
 
 // Laid out for 16:9, a screen must still hold together from 4:3 to 21:9: nothing off the edge or under the title,
 // counters that do not run into each other, and no wide empty bands where the height could be used.
 TEST_P(ScreenShapesTest, KeepsItsLayoutAtEveryShape) {
   Launch(30);
   for (const char* tap : GetParam().taps) Tap(tap);
+  if (GetParam().then) (this->*GetParam().then)();
   if (*GetParam().until) WaitUntilShown(GetParam().until, 60);
   for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
     Screen::SetPixelSize(pixels);
@@ -187,6 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::OnScreen, "Result/Frame"},
                     {Rule::OnScreen, "Result/Boosts"}},
                    "Popups/Result"},
+        // The table opens on the player's line, in the middle of whole lines, and keeps to whole lines when the
+        // screen changes shape under it.
+        ScreenCase{"TeamResult",
+                   {"Home/Play"},
+                   {{Rule::WholeRows, "Team/Board/Table/Content", "", 0, "Team/Board/Table"}},
+                   "Popups/Result",
+                   &ScreenShapesTest::EndATeamMatchMidTable},
         // On a wide screen the lists span the page rather than keeping the width they have at 16:9.
         ScreenCase{"ClosetFloors",
                    {"ClosetEntry/Closet", "Tabs/Floors"},

@@ -92,6 +92,16 @@ UIResultTeamRankItem& TeamLine(SceneObject& table, int place, Vec2 size) {
   return line;
 }
 
+/// The shown line across the middle of the table, if any.
+SceneObject* MiddleLine(const ScrollView& view) {
+  const float middle = view.Object().Rect().WorldBounds().Center().y;
+  for (SceneObject* line : view.Content().Children()) {
+    const Bounds bounds = line->Rect().WorldBounds();
+    if (line->IsActive() && bounds.min.y <= middle && middle <= bounds.max.y) return line;
+  }
+  return nullptr;
+}
+
 TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   TeamSheet sheet;
   sheet.root = AddRect(body, "Team");
@@ -124,9 +134,11 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
       sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, lineSize()));
     }
   });
-  // A taller table shares its height out again.
-  OnResize(table, [&content = sheet.table->Content(), lineSize] {
-    for (SceneObject* line : content.Children()) line->Rect().SetSize(lineSize());
+  // A taller table shares its height out again, still centred on the line that was in its middle.
+  OnResize(table, [&view = *sheet.table, lineSize] {
+    SceneObject* middle = MiddleLine(view);
+    for (SceneObject* line : view.Content().Children()) line->Rect().SetSize(lineSize());
+    if (middle) view.CenterOn(*middle);
   });
   return sheet;
 }
