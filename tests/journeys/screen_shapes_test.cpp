@@ -173,6 +173,9 @@ constexpr float kCounterGap = 40;
 /// Three quarters of the page: at 16:9 each of these covers more than nine tenths.
 constexpr float kMostOfThePage = 0.75F;
 
+/// The slot machine, from its lights to its buttons, leaves no wide band above or below it.
+constexpr float kMachineHeight = 0.83F;
+
 /// As much of the screen's height as the result's panels take at 16:9, less a little.
 constexpr float kResultHeight = 0.78F;
 
@@ -188,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::OnScreen, "VideoWheel/Wheel"}}},
         ScreenCase{"Slots",
                    {"SlotsEntry/Slots"},
-                   {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMostOfThePage, "SlotsPopup/Body"},
+                   {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMachineHeight, "SlotsPopup/Body"},
                     {Rule::Spans, "PayTable", "PayTable", kMostOfThePage, "SlotsPopup/Body"},
                     {Rule::Apart, "Machine/Cabinet", "SlotsPopup/Ribbon"},
                     {Rule::OnScreen, "Machine/Cabinet"},
