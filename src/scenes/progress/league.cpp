@@ -18,6 +18,8 @@ constexpr float kRowGap = 12;
 constexpr Vec2 kTabSize{380, 120};
 
 Place Cell(float x, Vec2 size) { return At(Anchor::kLeft, {x, 2}, size); }
+/// A cell at `x` of a row as wide as `kRowSize`, that keeps its distance from the row's right end when it widens.
+Place FromTheRight(float x, Vec2 size) { return At(Anchor::kRight, {x + size.x - kRowSize.x, 2}, size); }
 
 /// A row's card, and the golden one that covers it when the row is the player's.
 template <class Item>
@@ -53,8 +55,9 @@ void LeagueRow(SceneObject& parent, std::string name) {
   auto [row, own] = RowCard<UIRankingChartBestItem>(parent, std::move(name), Sized(kRowSize));
   row.m_playerMask = own;
   FillRow(row, 262);
-  row.m_snake = SkinPreview(row.Object(), "Skin", Cell(486, {250, 112}), false, 0.5F);
-  row.m_highestKillTxt = Amount(row.Object(), "Kills", "Icons/skull", Cell(748, {134, 56})).text;
+  // The skin and the kills keep beside the score, and a wider row gives the name the room.
+  row.m_snake = SkinPreview(row.Object(), "Skin", FromTheRight(486, {250, 112}), false, 0.5F);
+  row.m_highestKillTxt = Amount(row.Object(), "Kills", "Icons/skull", FromTheRight(748, {134, 56})).text;
 }
 
 Button& LeagueTab(SceneObject& parent, std::string name, std::string text, float x, bool chosen) {
