@@ -173,7 +173,7 @@ constexpr float kCounterGap = 40;
 /// Three quarters of the page: at 16:9 each of these covers more than nine tenths.
 constexpr float kMostOfThePage = 0.75F;
 
-/// The slot machine, from its lights to its buttons, leaves no wide band above or below it.
+/// The slot machine, from its lights to its buttons, and the pay table beside it leave no wide band above or below.
 constexpr float kMachineHeight = 0.83F;
 
 /// As much of the screen's height as the result's panels take at 16:9, less a little.
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"Slots",
                    {"SlotsEntry/Slots"},
                    {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMachineHeight, "SlotsPopup/Body"},
-                    {Rule::Spans, "PayTable", "PayTable", kMostOfThePage, "SlotsPopup/Body"},
+                    {Rule::Spans, "PayTable", "PayTable", kMachineHeight, "SlotsPopup/Body"},
                     {Rule::Apart, "Machine/Cabinet", "SlotsPopup/Ribbon"},
                     {Rule::OnScreen, "Machine/Cabinet"},
                     {Rule::OnScreen, "PayTable"}}},

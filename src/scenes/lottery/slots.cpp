@@ -24,6 +24,13 @@ constexpr float kCabinetGrowth = 0.08F;
 constexpr Vec2 kButtonsDrop{0, -130};
 constexpr float kButtonsGrowth = 0.12F;
 constexpr float kPayTableGrowth = 0.1F;
+/// And it stands taller, to reach from the machine's lights down to its buttons, its lines spread over the height.
+constexpr float kPayTableStretch = 90;
+constexpr Vec2 kPayStandSize{570, 864};
+constexpr Vec2 kPayLineSize{490, 84};
+constexpr float kPayLineGap = 9;
+/// Between the top of the pay table and its first line, and between its last line and the bottom.
+constexpr Insets kPayLinesInsets{0, 40, 0, 174};
 
 void BuildSymbol(SceneObject& symbol) {
   symbol.Rect().Set(Sized({164, 164}));
@@ -77,7 +84,7 @@ void BuildButtons(UISlot& panel, SceneObject& machine, TallShift& spread) {
 }
 
 void BuildPayLine(SceneObject& object) {
-  object.Rect().Set(Sized({490, 84}));
+  object.Rect().Set(Sized(kPayLineSize));
   Box(object, "Ground", "Kit/box", Fill(), kSand);
   auto& line = object.Add<UISlotRewardItem>();
   line.m_uiItemRoot = object;
@@ -93,10 +100,17 @@ void BuildPayLine(SceneObject& object) {
 
 void BuildPayTable(UISlot& panel, SceneObject& body, TallShift& spread) {
   // The stand grows, and the board on it pops in.
-  SceneObject& stand = AddRect(body, "PayStand", Centered({610, 0}, {570, 864}));
+  SceneObject& stand = AddRect(body, "PayStand", Centered({610, 0}, kPayStandSize));
   spread.Move(stand, {0, 0}, kPayTableGrowth);
+  OnResize(stand, [&stand] { stand.Rect().SetSize(kPayStandSize + Vec2{0, kPayTableStretch * Tallness()}); });
   SceneObject& board = PopIn(Box(stand, "PayTable", "Kit/panel").Object(), 0.08F);
-  panel.rewardList = Column(board, "Lines", TopBand(40, 650), 9);
+  SceneObject& lines = Column(board, "Lines", Fill(kPayLinesInsets), kPayLineGap);
+  OnResize(lines, [&lines] {
+    const float count = static_cast<float>(std::max(lines.ChildCount(), 2));
+    const float gap = (lines.Rect().Size().y - count * kPayLineSize.y) / (count - 1);
+    lines.Get<ColumnLayout>().spacing = std::max(gap, kPayLineGap);
+  });
+  panel.rewardList = lines;
   panel.rewardItem = {"Line", BuildPayLine};
   panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 44}, {260, kIconButtonSize.y}));
 }
