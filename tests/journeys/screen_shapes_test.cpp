@@ -1,5 +1,11 @@
+#include <optional>
+
 #include <fmt/format.h>
 
+#include "arena/match/snake_manager.h"
+#include "arena/player/snake_player.h"
+#include "arena/rival/snake_ai.h"
+#include "data/mode_tables.h"
 #include "engine/app/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +27,10 @@ struct Rule {
     Widens,
     /// `a` lies over none of the texts shown under `b`.
     ClearOfTexts,
+    /// The texts shown under `a` are drawn at one size, as a row of counts must be.
+    EvenTexts,
+    /// Each shown child of `a` that shows within `within` at all shows whole: a list never rests on a row cut in two.
+    WholeRows,
   };
 
   Kind kind;
@@ -30,6 +40,8 @@ struct Rule {
   const char* within = "";
 };
 
+class ScreenShapesTest;
+
 struct ScreenCase {
   const char* name;
   /// The way there from the hub.
@@ -37,6 +49,8 @@ struct ScreenCase {
   List<Rule> rules;
   /// What to wait for once the taps are done.
   const char* until = "";
+  /// What to do between the taps and the wait.
+  void (ScreenShapesTest::*then)() = nullptr;
 };
 
 Bounds BoundsOf(std::string_view path) { return ActiveObjectAt(path).Rect().WorldBounds(); }
@@ -54,6 +68,30 @@ bool ClearOfTextsUnder(const Bounds& bounds, const SceneObject& ancestor) {
   });
 }
 
+/// More than this of a row, in points, counts as shown; it rounds off the half gap between rows.
+constexpr float kSliver = 4;
+
+bool ShowsWhole(const Bounds& row, const Bounds& view) {
+  const float shown = std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y);
+  return shown <= kSliver || (row.min.y >= view.min.y - kSliver && row.max.y <= view.max.y + kSliver);
+}
+
+bool RowsShowWhole(SceneObject& list, const Bounds& view) {
+  return std::ranges::all_of(list.Children(), [&view](SceneObject* row) {
+    return !row->IsActive() || ShowsWhole(row->Rect().WorldBounds(), view);
+  });
+}
+
+bool TextsUnderAreEven(const SceneObject& ancestor) {
+  std::optional<float> size;
+  for (const ShownWidget& widget : ListShownWidgets()) {
+    if (!widget.text || !IsUnder(widget.object, ancestor)) continue;
+    if (size && std::abs(*size - widget.textSize) > 0.5F) return false;
+    size = widget.textSize;
+  }
+  return size.has_value();
+}
+
 std::string Describe(const Rule& rule) {
   switch (rule.kind) {
     case Rule::OnScreen: return fmt::format("{} lies within the screen", rule.a);
@@ -61,6 +99,8 @@ std::string Describe(const Rule& rule) {
     case Rule::Spans: return fmt::format("{} to {} spans {} of {}", rule.a, rule.b, rule.amount, rule.within);
     case Rule::Widens: return fmt::format("{} is {} of the width of {}", rule.a, rule.amount, rule.within);
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
+    case Rule::EvenTexts: return fmt::format("the texts under {} are drawn at one size", rule.a);
+    case Rule::WholeRows: return fmt::format("the rows of {} show whole within {}", rule.a, rule.within);
   }
   return "";
 }
@@ -78,19 +118,36 @@ bool Holds(const Rule& rule) {
     case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
     case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
+    case Rule::EvenTexts: return TextsUnderAreEven(ActiveObjectAt(rule.a));
+    case Rule::WholeRows: return RowsShowWhole(ActiveObjectAt(rule.a), BoundsOf(rule.within));
   }
   return false;
 }
 
 void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
-class ScreenShapesTest : public GameTest, public testing::WithParamInterface<ScreenCase> {};
+class ScreenShapesTest : public GameTest, public testing::WithParamInterface<ScreenCase> {
+ public:
+  /// A short team match whose player ends in the middle of the table, which then opens scrolled to the player's line.
+  void EndATeamMatchMidTable() {
+    const_cast<LEVEL_TYPE_DATA&>(DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID]).LEVEL_TIME = 3;
+    Tap("Team/Play");
+    SnakeManager& match = *SnakeManager::Instance();
+    WaitUntil([&match] { return match.m_isGaming; }, 20);
+    // Scores far enough apart that three seconds of eating cannot reorder them. Seventh, below the six best rivals, is
+    // the middle of a table that shows seven or eleven lines, but half a line from the middle of one that shows twelve.
+    int score = 0;
+    for (const Handle<SnakeAI>& rival : match.Rivals()) rival->m_foodScore = score += 1000;
+    match.m_snakePlayer->m_foodScore = score - 5500;
+  }
+};
 
 // Laid out for 16:9, a screen must still hold together from 4:3 to 21:9: nothing off the edge or under the title,
 // counters that do not run into each other, and no wide empty bands where the height could be used.
 TEST_P(ScreenShapesTest, KeepsItsLayoutAtEveryShape) {
   Launch(30);
   for (const char* tap : GetParam().taps) Tap(tap);
+  if (GetParam().then) (this->*GetParam().then)();
   if (*GetParam().until) WaitUntilShown(GetParam().until, 60);
   for (const Vec2 pixels : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
     Screen::SetPixelSize(pixels);
@@ -116,6 +173,12 @@ constexpr float kCounterGap = 40;
 /// Three quarters of the page: at 16:9 each of these covers more than nine tenths.
 constexpr float kMostOfThePage = 0.75F;
 
+/// The slot machine, from its lights to its buttons, and the pay table beside it leave no wide band above or below.
+constexpr float kMachineHeight = 0.83F;
+
+/// As much of the screen's height as the result's panels take at 16:9, less a little.
+constexpr float kResultHeight = 0.78F;
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenShapesTest,
     testing::Values(
@@ -128,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::OnScreen, "VideoWheel/Wheel"}}},
         ScreenCase{"Slots",
                    {"SlotsEntry/Slots"},
-                   {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMostOfThePage, "SlotsPopup/Body"},
-                    {Rule::Spans, "PayTable", "PayTable", kMostOfThePage, "SlotsPopup/Body"},
+                   {{Rule::Spans, "Machine/Cabinet", "Machine/FreeSpin", kMachineHeight, "SlotsPopup/Body"},
+                    {Rule::Spans, "PayTable", "PayTable", kMachineHeight, "SlotsPopup/Body"},
                     {Rule::Apart, "Machine/Cabinet", "SlotsPopup/Ribbon"},
                     {Rule::OnScreen, "Machine/Cabinet"},
                     {Rule::OnScreen, "PayTable"}}},
@@ -161,6 +224,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::ClearOfTexts, "Result/Coins", "Pages/Match"},
                     {Rule::ClearOfTexts, "Result/RaceCoins", "Pages/Match"}},
                    "Popups/Result"},
+        ScreenCase{"Result",
+                   {"Home/Play", "Endless/Play"},
+                   {{Rule::Spans, "Result/Frame", "Result/Frame", kResultHeight, "Popups/Result"},
+                    {Rule::Spans, "Result/Boosts", "Result/Boosts", kResultHeight, "Popups/Result"},
+                    {Rule::OnScreen, "Result/Frame"},
+                    {Rule::OnScreen, "Result/Boosts"}},
+                   "Popups/Result"},
+        // The table opens on the player's line, in the middle of whole lines, and keeps to whole lines when the
+        // screen changes shape under it.
+        ScreenCase{"TeamResult",
+                   {"Home/Play"},
+                   {{Rule::WholeRows, "Team/Board/Table/Content", "", 0, "Team/Board/Table"}},
+                   "Popups/Result",
+                   &ScreenShapesTest::EndATeamMatchMidTable},
+        // On a wide screen the lists span the page rather than keeping the width they have at 16:9.
+        ScreenCase{"ClosetFloors",
+                   {"ClosetEntry/Closet", "Tabs/Floors"},
+                   {{Rule::Widens, "Grid/Floor1", "", 0.3F, "FloorsPage/Grid"}}},
+        ScreenCase{"Awards",
+                   {"AwardsEntry/Awards"},
+                   {{Rule::Widens, "Achievements/Body/Panel", "", 0.9F, "Popups/Achievements"}}},
+        ScreenCase{"League",
+                   {"LeagueEntry/League"},
+                   {{Rule::Widens, "RankingChart/Body/Stage/Standings", "", 0.6F, "Popups/RankingChart"},
+                    {Rule::Widens, "MyTier/List/Content/Row0", "", 0.95F, "MyTier/List"}}},
+        // However large, the counts of a bundle's goods stand at one size.
+        ScreenCase{"ShopBundles",
+                   {"ShopEntry/Shop"},
+                   {{Rule::EvenTexts, "NoAds/Contents"}, {Rule::EvenTexts, "LuckyBag/Contents"}}},
         ScreenCase{"ReviveOffer",
                    {"Home/Play", "Endless/Play"},
                    {{Rule::ClearOfTexts, "Popups/Revive/Paid/Frame", "Pages/Match"}},

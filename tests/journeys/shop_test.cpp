@@ -97,7 +97,7 @@ TEST_F(ShopTest, ACoinPackArrivesOnceAndOnlyWhenConfirmed) {
   EnterShop();
   EXPECT_THAT(TakeReports(), Contains("shop_show coins_1300"));
   ScrollAndTap("Pack70102/Buy");
-  EXPECT_EQ(TextAt("Checkout/Frame/Body/Contents/Good1/Count"), "x1300");
+  EXPECT_EQ(TextAt("Checkout/Frame/Body/Contents/Good1/Count"), "x1.3K");
   EXPECT_FALSE(IsShown("Contents/Good2"));
   Tap("Actions/Cancel");
   EXPECT_EQ(Coins(), 0);
@@ -117,7 +117,7 @@ TEST_F(ShopTest, TheBundleRemovesAdsShowsItsGoodsOnTopAndLeavesTheShop) {
   const double magnets = Count(kMagnet);
   EnterShop();
   Tap("NoAds/Buy");
-  EXPECT_EQ(TextAt("Contents/Good1/Count"), "x3000");
+  EXPECT_EQ(TextAt("Contents/Good1/Count"), "x3K");
   EXPECT_EQ(TextAt("Contents/Good4/Count"), "x10");
   Tap("Actions/Confirm");
   EXPECT_EQ(TextAt("Slot0/Count"), "x3000");

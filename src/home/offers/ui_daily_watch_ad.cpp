@@ -1,7 +1,6 @@
 #include "home/offers/ui_daily_watch_ad.h"
 
 #include "framework/text/count_text.h"
-#include "framework/text/double_helper.h"
 #include "framework/timer/timer.h"
 #include "services/ads/advertisement_manager.h"
 #include "state/ads/obj_daily_watch_ad.h"
@@ -40,7 +39,7 @@ void UIDailyWatchAD::RefreshUI() const {
   for (const auto& [itemId, count] : Quota().rewards) {
     Image& icon = *rewardList[slot++];
     icon.SetSprite(ItemSprite(itemId));
-    icon.Object().Child(0).Get<Text>().SetText(CountText(TL::DoubleHelper::ToString(count)));
+    icon.Object().Child(0).Get<Text>().SetText(ShortCountText(count));
   }
 }
 

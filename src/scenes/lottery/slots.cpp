@@ -17,12 +17,20 @@ namespace {
 
 constexpr float kSymbolPitch = 180;
 constexpr float kMachineX = -370;
-// On a 4:3 screen the machine and the pay table grow as far as its width allows, and the buttons drop into the height
-// below the machine.
-constexpr Vec2 kCabinetRise{0, 50};
+// On a 4:3 screen the machine and the pay table grow as far as its width allows. The cabinet rises toward the title
+// and the buttons, larger, drop into the height below it, so that neither end of the screen is left empty.
+constexpr Vec2 kCabinetRise{0, 100};
 constexpr float kCabinetGrowth = 0.08F;
-constexpr Vec2 kButtonsDrop{0, -80};
+constexpr Vec2 kButtonsDrop{0, -130};
+constexpr float kButtonsGrowth = 0.12F;
 constexpr float kPayTableGrowth = 0.1F;
+/// And it stands taller, to reach from the machine's lights down to its buttons, its lines spread over the height.
+constexpr float kPayTableStretch = 90;
+constexpr Vec2 kPayStandSize{570, 864};
+constexpr Vec2 kPayLineSize{490, 84};
+constexpr float kPayLineGap = 9;
+/// Between the top of the pay table and its first line, and between its last line and the bottom.
+constexpr Insets kPayLinesInsets{0, 40, 0, 174};
 
 void BuildSymbol(SceneObject& symbol) {
   symbol.Rect().Set(Sized({164, 164}));
@@ -71,12 +79,12 @@ void BuildButtons(UISlot& panel, SceneObject& machine, TallShift& spread) {
   panel.txtCounter = Label(wait, "Time", "", Golden(kNormal).Left(), Fill({316, 0, 16, 0}));
   for (SceneObject* part :
        {&panel.btnStart->Object(), &panel.btnCoin->Object(), &panel.btnADS->Object(), &*panel.goFinger, &wait}) {
-    spread.Move(*part, kButtonsDrop);
+    spread.Move(*part, kButtonsDrop, kButtonsGrowth);
   }
 }
 
 void BuildPayLine(SceneObject& object) {
-  object.Rect().Set(Sized({490, 84}));
+  object.Rect().Set(Sized(kPayLineSize));
   Box(object, "Ground", "Kit/box", Fill(), kSand);
   auto& line = object.Add<UISlotRewardItem>();
   line.m_uiItemRoot = object;
@@ -92,10 +100,17 @@ void BuildPayLine(SceneObject& object) {
 
 void BuildPayTable(UISlot& panel, SceneObject& body, TallShift& spread) {
   // The stand grows, and the board on it pops in.
-  SceneObject& stand = AddRect(body, "PayStand", Centered({610, 0}, {570, 864}));
+  SceneObject& stand = AddRect(body, "PayStand", Centered({610, 0}, kPayStandSize));
   spread.Move(stand, {0, 0}, kPayTableGrowth);
+  OnResize(stand, [&stand] { stand.Rect().SetSize(kPayStandSize + Vec2{0, kPayTableStretch * Tallness()}); });
   SceneObject& board = PopIn(Box(stand, "PayTable", "Kit/panel").Object(), 0.08F);
-  panel.rewardList = Column(board, "Lines", TopBand(40, 650), 9);
+  SceneObject& lines = Column(board, "Lines", Fill(kPayLinesInsets), kPayLineGap);
+  OnResize(lines, [&lines] {
+    const float count = static_cast<float>(std::max(lines.ChildCount(), 2));
+    const float gap = (lines.Rect().Size().y - count * kPayLineSize.y) / (count - 1);
+    lines.Get<ColumnLayout>().spacing = std::max(gap, kPayLineGap);
+  });
+  panel.rewardList = lines;
   panel.rewardItem = {"Line", BuildPayLine};
   panel.btnInformation = OddsButton(board, At(Anchor::kBottom, {0, 44}, {260, kIconButtonSize.y}));
 }

@@ -4,6 +4,7 @@
 #include "scenes/match/upgrade_rows.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
+#include "scenes/theme/tall_shift.h"
 #include "scenes/theme/theme.h"
 #include "ui/result/ui_result.h"
 
@@ -15,6 +16,8 @@ constexpr Vec2 kSummarySize{1080, 860};
 constexpr Vec2 kUpgradesSize{730, 860};
 /// The two panels lie low, to leave the top to the counters.
 constexpr float kPanelY = -76;
+/// How much taller the two panels are on a 4:3 screen, whose height they grow into.
+constexpr float kTallGrowth = 320;
 
 void BuildActions(UIResult& result, SceneObject& actions) {
   const Place side = Sized({270, kButtonSize.y});
@@ -31,12 +34,22 @@ void BuildActions(UIResult& result, SceneObject& actions) {
   result.m_restartBtn = TextButton(actions, "Retry", "Retry", Hue::Green, side);
 }
 
-void BuildUpgrades(UIResult& result, SceneObject& root) {
+SceneObject& BuildUpgrades(UIResult& result, SceneObject& root) {
   const Place place = Centered({(kSummarySize.x + kGap) / 2, kPanelY}, kUpgradesSize);
   SceneObject& frame = PopIn(Box(root, "Boosts", "Kit/panel", place).Object(), 0.08F);
   TitleRibbon(frame, "UPGRADES", 600);
   result.m_propUpgradeItems = BuildUpgradeRows(frame, Fill({32, 96, 32, 56}), result);
   for (const Handle<UIPropUpgradeItem>& row : result.m_propUpgradeItems) row->m_isResultUI = true;
+  return frame;
+}
+
+/// Both panels grow into the height of a screen taller than 16:9, and what is in them shares it out.
+void GrowIntoTheHeight(SceneObject& root, SceneObject& summary, SceneObject& upgrades) {
+  OnResize(root, [&summary, &upgrades] {
+    const float growth = kTallGrowth * Tallness();
+    summary.Rect().SetSize(kSummarySize + Vec2{0, growth});
+    upgrades.Rect().SetSize(kUpgradesSize + Vec2{0, growth});
+  });
 }
 
 void BuildCounters(GameUI& ui, UIResult& result, SceneObject& root) {
@@ -64,7 +77,7 @@ void BuildResult(GameUI& ui) {
   result.m_bg = dialog.body;
   BuildResultSheets(result, dialog.body);
   BuildActions(result, dialog.actions);
-  BuildUpgrades(result, dialog.root);
+  GrowIntoTheHeight(dialog.root, dialog.frame, BuildUpgrades(result, dialog.root));
   BuildCounters(ui, result, dialog.root);
   ui.HideHudWhileShown(dialog.root);
 }

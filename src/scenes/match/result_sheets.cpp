@@ -92,6 +92,16 @@ UIResultTeamRankItem& TeamLine(SceneObject& table, int place, Vec2 size) {
   return line;
 }
 
+/// The shown line across the middle of the table, if any.
+SceneObject* MiddleLine(const ScrollView& view) {
+  const float middle = view.Object().Rect().WorldBounds().Center().y;
+  for (SceneObject* line : view.Content().Children()) {
+    const Bounds bounds = line->Rect().WorldBounds();
+    if (line->IsActive() && bounds.min.y <= middle && middle <= bounds.max.y) return line;
+  }
+  return nullptr;
+}
+
 TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   TeamSheet sheet;
   sheet.root = AddRect(body, "Team");
@@ -110,21 +120,39 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
   constexpr float kLineStep = 68;
   constexpr float kLineGap = 4;
   sheet.table = ScrollList(board, "Table", Fill({12, 64, 12, 14}), Orientation::Vertical, 1, kLineGap);
-  const float room = sheet.table->Object().Rect().Size().y;
-  const Vec2 line{heads.Rect().Size().x, room / std::round(room / kLineStep) - kLineGap};
+  SceneObject& table = sheet.table->Object();
+  // An odd number of lines, so that the player's, in the middle, leaves whole lines above and below it.
+  const auto lineSize = [&table, &heads] {
+    const float room = table.Rect().Size().y;
+    const float lines = std::max(2 * std::round((room / kLineStep - 1) / 2) + 1, 1.F);
+    return Vec2{heads.Rect().Size().x, room / lines - kLineGap};
+  };
   FadeEnds(*sheet.table, 16, kInk);
   BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
     const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
     for (int place = 1; place <= snakes; ++place) {
-      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, line));
+      sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, lineSize()));
     }
+  });
+  // A taller table shares its height out again, still centred on the line that was in its middle.
+  OnResize(table, [&view = *sheet.table, lineSize] {
+    SceneObject* middle = MiddleLine(view);
+    for (SceneObject* line : view.Content().Children()) line->Rect().SetSize(lineSize());
+    if (middle) view.CenterOn(*middle);
   });
   return sheet;
 }
 
-Text& PointsLine(SceneObject& card, int index, const char* caption, std::string_view art, const Lettering& lettering) {
-  constexpr float kHeight = 86;
-  SceneObject& line = AddRect(card, caption, TopBand(14 + kHeight * static_cast<float>(index), kHeight, 28));
+constexpr int kPointsLines = 4;
+
+/// The `index`th of the lines that share the card's height out, from the top.
+Place PointsBand(float index, Insets insets) {
+  const auto edge = [](float line) { return 1 - line / kPointsLines; };
+  return Between({0, edge(index + 1)}, {1, edge(index)}, insets);
+}
+
+Text& PointsLine(SceneObject& lines, int index, const char* caption, std::string_view art, const Lettering& lettering) {
+  SceneObject& line = AddRect(lines, caption, PointsBand(static_cast<float>(index), Insets::Sides(28, 0)));
   Picture(line, "Icon", art, At(Anchor::kLeft, {0, 0}, Vec2(66)));
   Label(line, "Caption", caption, Caption(kNormal).Left(), Fill({86, 0, 170, 0}));
   return Label(line, "Value", "", lettering.Right(), Between({0.68F, 0}, {1, 1}));
@@ -153,11 +181,15 @@ LeagueSheet BuildLeagueSheet(UIResult& result, SceneObject& body) {
   Label(place, "Caption", "Rank", Caption(kNormal), BottomBand(18, 60));
 
   SceneObject& points = Card(*sheet.root, "Points", BesideSide(kAboveTiers));
-  sheet.m_rankingRankValueText = PointsLine(points, 0, "Survival", "Icons/survivors", Inked(kLarge));
-  sheet.m_rankingKillValueText = PointsLine(points, 1, "Kills", "Icons/skull", Inked(kLarge));
-  sheet.m_rankingEntryFreeValueText = PointsLine(points, 2, "Entry fee", "Icons/flag", Inked(kLarge));
-  Box(points, "Rule", "Kit/pill", TopBand(272, 4, 28), kBrown.WithAlpha(0.35F));
-  sheet.m_scoreSumValueText = PointsLine(points, 3, "League points", "Icons/feature_league",
+  // The lines share the card's height, which grows on a tall screen, with a rule above the sum.
+  SceneObject& lines = AddRect(points, "Lines", Fill({0, 14, 0, 14}));
+  sheet.m_rankingRankValueText = PointsLine(lines, 0, "Survival", "Icons/survivors", Inked(kLarge));
+  sheet.m_rankingKillValueText = PointsLine(lines, 1, "Kills", "Icons/skull", Inked(kLarge));
+  sheet.m_rankingEntryFreeValueText = PointsLine(lines, 2, "Entry fee", "Icons/flag", Inked(kLarge));
+  constexpr float kAboveTheSum = 1.F / kPointsLines;
+  const Place rule = Between({0, kAboveTheSum}, {1, kAboveTheSum}, {28, -2, 28, -2});
+  Box(lines, "Rule", "Kit/pill", rule, kBrown.WithAlpha(0.35F));
+  sheet.m_scoreSumValueText = PointsLine(lines, 3, "League points", "Icons/feature_league",
                                          Inked(kTitle - 8).Colored(ShadesOf(Hue::Violet).lip));
 
   BuildTierBar(sheet, AddRect(*sheet.root, "Tiers", BottomBand(0, kTierHeight)));

@@ -76,8 +76,15 @@ UIPropUpgradeItem& BuildRow(SceneObject& column, const ITEMS_BOOST_DATA& boost, 
 
 UpgradeRows BuildUpgradeRows(SceneObject& parent, const Place& place, UIBasePanel& panel) {
   SceneObject& column = Column(parent, "Upgrades", place, kRowGap);
-  const Vec2 room = column.Rect().Size();
-  const Vec2 size{room.x, (room.y + kRowGap) / static_cast<float>(GameConsts::PropUpgrade.Count()) - kRowGap};
+  const auto rowSize = [&column] {
+    const Vec2 room = column.Rect().Size();
+    return Vec2{room.x, (room.y + kRowGap) / static_cast<float>(GameConsts::PropUpgrade.Count()) - kRowGap};
+  };
+  const Vec2 size = rowSize();
+  // The rows share out the column's height again when it grows, as the result's panel does on a tall screen.
+  OnResize(column, [&column, rowSize] {
+    for (SceneObject* row : column.Children()) row->Rect().SetSize(rowSize());
+  });
   UpgradeRows rows;
   for (const int boostId : GameConsts::PropUpgrade) {
     BuildPart(column, fmt::format("the upgrade of {}", boostId), [&] {

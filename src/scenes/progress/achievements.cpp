@@ -59,23 +59,25 @@ void BuildRow(SceneObject& card) {
   Box(card, "Card", "Kit/card");
   SceneObject& slot = Box(card, "Slot", "Kit/cell", At(Anchor::kLeft, {28, 6}, {168, 168})).Object();
   row.m_icon = Picture(slot, "Icon", "", Fill(Insets::All(12)));
+  // The task and the bar stretch with a wider card; the claim stays at its right end.
   row.m_contentText = Label(card, "Task", "", Inked(kNormal).Left(),
-                            At(Anchor::kTopLeft, {kTextLeft, -24}, {kRowSize.x - kTextLeft - 24, 58}));
+                            Between(Anchor::kTopLeft, Anchor::kTopRight, {kTextLeft, 24, 24, -82}));
   BuildStars(row);
-  row.m_progressSlider = Bar(card, "Progress", Hue::Green, At(Anchor::kBottomLeft, {kTextLeft, 38}, {kTextWidth, 54}));
+  const Insets barInsets{kTextLeft, -92, kRowSize.x - kTextLeft - kTextWidth, 38};
+  row.m_progressSlider =
+      Bar(card, "Progress", Hue::Green, Between(Anchor::kBottomLeft, Anchor::kBottomRight, barInsets));
   row.m_progressText = Label(row.m_progressSlider->Object(), "Count", "", Outlined(kNormal));
   BuildClaim(row);
 }
 
-/// A cream panel under the header, as wide as two columns of cards, whose list fades out at both edges rather than
-/// being cut.
+/// A cream panel under the header, as wide as the screen, whose two columns of cards share its width and whose list
+/// fades out at both edges rather than being cut.
 SceneObject& BuildList(SceneObject& body) {
   constexpr float kInset = 18;
   constexpr float kFade = 44;
-  constexpr float kHalfWidth = kRowSize.x + kGap + kInset;
-  SceneObject& panel =
-      Box(body, "Panel", "Kit/panel", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kHalfWidth, 0))).Object();
+  SceneObject& panel = Box(body, "Panel", "Kit/panel").Object();
   ScrollView& list = ScrollList(panel, "List", Fill(Insets::All(kInset)), Orientation::Vertical, 2);
+  SpanTheWidth(list, 2);
   FadeEnds(list, kFade);
   return list.Content();
 }

@@ -13,12 +13,13 @@ using namespace theme;
 namespace {
 
 constexpr float kTierWidth = 620;
-constexpr float kStandingsWidth = 1200;
 constexpr Vec2 kRowSize{1124, 108};
 constexpr float kRowGap = 12;
 constexpr Vec2 kTabSize{380, 120};
 
 Place Cell(float x, Vec2 size) { return At(Anchor::kLeft, {x, 2}, size); }
+/// A cell at `x` of a row as wide as `kRowSize`, that keeps its distance from the row's right end when it widens.
+Place FromTheRight(float x, Vec2 size) { return At(Anchor::kRight, {x + size.x - kRowSize.x, 2}, size); }
 
 /// A row's card, and the golden one that covers it when the row is the player's.
 template <class Item>
@@ -54,8 +55,9 @@ void LeagueRow(SceneObject& parent, std::string name) {
   auto [row, own] = RowCard<UIRankingChartBestItem>(parent, std::move(name), Sized(kRowSize));
   row.m_playerMask = own;
   FillRow(row, 262);
-  row.m_snake = SkinPreview(row.Object(), "Skin", Cell(486, {250, 112}), false, 0.5F);
-  row.m_highestKillTxt = Amount(row.Object(), "Kills", "Icons/skull", Cell(748, {134, 56})).text;
+  // The skin and the kills keep beside the score, and a wider row gives the name the room.
+  row.m_snake = SkinPreview(row.Object(), "Skin", FromTheRight(486, {250, 112}), false, 0.5F);
+  row.m_highestKillTxt = Amount(row.Object(), "Kills", "Icons/skull", FromTheRight(748, {134, 56})).text;
 }
 
 Button& LeagueTab(SceneObject& parent, std::string name, std::string text, float x, bool chosen) {
@@ -65,8 +67,8 @@ Button& LeagueTab(SceneObject& parent, std::string name, std::string text, float
 }
 
 void BuildStandings(UIRankingChart& chart, SceneObject& stage) {
-  SceneObject& standings =
-      AddRect(stage, "Standings", Between(Anchor::kBottomRight, Anchor::kTopRight, {-kStandingsWidth, 0, 0, 0}));
+  // The standings take what the tier's card leaves of the screen's width, and their rows span it.
+  SceneObject& standings = AddRect(stage, "Standings", Fill({kTierWidth + kGap, 0, 0, 0}));
   constexpr float kFirstTab = 60;
   constexpr float kSecondTab = kFirstTab + kTabSize.x + 12;
   chart.m_graySameRankBtn = LeagueTab(standings, "TierTab", "My tier", kFirstTab, false);
@@ -79,13 +81,17 @@ void BuildStandings(UIRankingChart& chart, SceneObject& stage) {
   SceneObject& tier = AddRect(panel, "MyTier", Fill(margins));
   SceneObject& all = AddRect(panel, "All", Fill(margins));
   const Place abovePlayer = Fill({0, 0, 0, kRowSize.y + 26});
-  SceneObject& tierRows = ScrollList(tier, "List", abovePlayer, Orientation::Vertical, 1, kRowGap).Content();
-  SceneObject& allRows = ScrollList(all, "List", Fill(), Orientation::Vertical, 1, kRowGap).Content();
+  ScrollView& tierList = ScrollList(tier, "List", abovePlayer, Orientation::Vertical, 1, kRowGap);
+  ScrollView& allList = ScrollList(all, "List", Fill(), Orientation::Vertical, 1, kRowGap);
+  SpanTheWidth(tierList, 1, kRowGap);
+  SpanTheWidth(allList, 1, kRowGap);
+  SceneObject& tierRows = tierList.Content();
+  SceneObject& allRows = allList.Content();
   Box(tier, "Rule", "Kit/pill", BottomBand(kRowSize.y + 19, 6, 10), kBrown.WithAlpha(0.3F));
   chart.m_sameRankParent = tier;
   chart.m_bestScoreParent = all;
   chart.m_itemsParent = allRows;
-  chart.m_playerRand = TierRow(tier, "Player", At(Anchor::kBottom, {0, 6}, kRowSize));
+  chart.m_playerRand = TierRow(tier, "Player", BottomBand(6, kRowSize.y, kRowGap / 2));
 
   // A row for every rival, and one for the player.
   for (int i = 0; i <= DICT_RANK::Para().Count(); ++i) {
@@ -165,9 +171,7 @@ void BuildLeague(GameUI& ui) {
   const Place corner = At(Anchor::kTopRight, {-kMargin, -kMargin - 22}, {400, kCounterSize.y});
   chart.m_overTimeTxt = Counter(page.root, "Season", "Icons/clock", corner).text;
 
-  constexpr float kHalfWidth = (kTierWidth + kGap + kStandingsWidth) / 2;
-  SceneObject& stage =
-      AddRect(page.body, "Stage", Between(Anchor::kBottom, Anchor::kTop, Insets::Sides(-kHalfWidth, 0)));
+  SceneObject& stage = AddRect(page.body, "Stage");
   BuildTier(chart, stage);
   BuildStandings(chart, stage);
 

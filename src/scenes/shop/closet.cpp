@@ -71,7 +71,8 @@ SceneObject& FloorGrid(SceneObject& page) {
     const Vec2 room = grid.Rect().Size();
     const bool tall = room.y >= 3 * kFloorCellSize.y + 2 * kGap;
     grid.Get<GridLayout>().columns = tall ? 2 : 3;
-    const float width = tall ? (room.x - kGap) / 2 : kFloorCellSize.x;
+    // The cells share the width out, so that a wide screen's grid spans the board.
+    const float width = tall ? (room.x - kGap) / 2 : std::max((room.x - 2 * kGap) / 3, kFloorCellSize.x);
     for (SceneObject* cell : grid.Children()) cell->Rect().SetSize({width, kFloorCellSize.y});
   });
   return grid;

@@ -116,7 +116,7 @@ BigCardParts BigCard(SceneObject& shelf, std::string name, Hue hue, std::string 
   for (const List<int>& pair : RewardsManager::Pairs(goods)) {
     const IconText cell = ItemCell(row, "Item", Sized({100, 124}));
     cell.icon.SetSprite(ItemSprite(pair[0]));
-    cell.text.SetText(CountText(pair[1]));
+    cell.text.SetText(ShortCountText(pair[1]));
   }
   return {card, middle};
 }

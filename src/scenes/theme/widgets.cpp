@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout.h"
 #include "scenes/theme/pictures.h"
+#include "scenes/theme/resize.h"
 #include "scenes/theme/texts.h"
 
 namespace theme {
@@ -102,6 +103,15 @@ ScrollView& ScrollList(SceneObject& parent, std::string name, const Place& place
   layout.fit = vertical ? Fit::Height : Fit::Width;
   layout.padding = Insets::All(gap / 2);
   return view;
+}
+
+void SpanTheWidth(ScrollView& list, int columns, float gap) {
+  SceneObject& content = list.Content();
+  OnResize(content, [&content, columns, gap] {
+    // The list's padding is half a gap at each side.
+    const float width = (content.Rect().Size().x - gap * static_cast<float>(columns)) / static_cast<float>(columns);
+    for (SceneObject* row : content.Children()) row->Rect().SetSize({width, row->Rect().Size().y});
+  });
 }
 
 void FadeEnds(ScrollView& list, float length, Color tint) {

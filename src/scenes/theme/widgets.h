@@ -51,6 +51,9 @@ IconText LockCover(SceneObject& parent, std::string name = "Lock");
 /// A vertical one with more than one column is a grid.
 ScrollView& ScrollList(SceneObject& parent, std::string name, const Place& place,
                        Orientation orientation = Orientation::Vertical, int columns = 1, float gap = kGap);
+/// Shares the width of a vertical `ScrollList` of `columns`, `gap` apart, out among its rows whenever its room or its
+/// rows change, so that on a wide screen the list fills its panel.
+void SpanTheWidth(ScrollView& list, int columns, float gap = kGap);
 /// Fades a vertical list out over `length` at its top and bottom edges, so that a row cut by an edge reads as one that
 /// scrolls on rather than as a clipped one. The fade is cream, as the panels are; `tint` matches it to another ground.
 void FadeEnds(ScrollView& list, float length, Color tint = Color::White());

@@ -62,7 +62,7 @@ void CheckoutGoods::Show(int packId) {
     const Sprite* sprite = GoodsSprite(pair[0]);
     if (!sprite || shown == m_cells.Count()) continue;
     m_cells[shown].icon->SetSprite(sprite);
-    m_cells[shown++].count->SetText(CountText(pair[1]));
+    m_cells[shown++].count->SetText(ShortCountText(pair[1]));
   }
   for (int i = 0; i < m_cells.Count(); ++i) m_cells[i].root->SetActive(i < shown);
 }

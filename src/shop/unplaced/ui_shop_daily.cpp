@@ -1,7 +1,6 @@
 #include "shop/unplaced/ui_shop_daily.h"
 
 #include "framework/text/count_text.h"
-#include "framework/text/double_helper.h"
 #include "framework/timer/timer.h"
 #include "state/calendar.h"
 #include "state/obj_player.h"
@@ -55,7 +54,7 @@ void UIShopDaily::RefreshTimeUI() const {
 void UIShopDaily::ShowReward() const {
   const auto [itemId, count] = FirstOf(Daily().currentItem->rewards);
   m_rewardImg->SetSprite(ItemSprite(itemId));
-  m_rewardCountTxt->SetText(CountText(TL::DoubleHelper::ToString(count)));
+  m_rewardCountTxt->SetText(ShortCountText(count));
 }
 
 void UIShopDaily::Claim() {

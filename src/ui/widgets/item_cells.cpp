@@ -45,7 +45,7 @@ void UICommonBoxRootItem::ShowLook(bool timed) {
   SetShown(m_freeHeartImg, timed);
   SetShownIfSet(m_iconImg, !timed);
   SetShownIfSet(m_countTxt, !timed);
-  if (!timed && m_countTxt) m_countTxt->SetText(CountText(TL::DoubleHelper::ToString(m_count)));
+  if (!timed && m_countTxt) m_countTxt->SetText(ShortCountText(m_count));
 }
 
 void UICommonItemCurrency::ShowLook(bool timed) {
