@@ -42,13 +42,9 @@ TEST_P(EmptyTablesTest, OffersNoMatchAndSaysWhichTable) {
   Wait(1);
   EXPECT_FALSE(Match().m_isGaming);
   EXPECT_TRUE(IsShown("Pages/Home/Play"));
-  // Once, however often a match is asked for. The result's team sheet, which is built at the launch, also tells of
-  // the Team mode's row.
-  const List<std::string> errors = TakeErrors();
-  EXPECT_THAT(errors, testing::Each(testing::HasSubstr(fmt::format("The table {} has no row", table.name))));
-  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(
-                          fmt::format("The table {} has no rows, and no match can be played without it", table.name))));
-  EXPECT_THAT(errors, testing::SizeIs(testing::Le(2)));
+  // Once, however often a match is asked for, and by nothing else.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                "The table {} has no rows, and no match can be played without it", table.name))));
 
   table.restore(m_tables.Path());
   Relaunch();

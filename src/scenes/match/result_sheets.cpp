@@ -1,5 +1,6 @@
 #include "scenes/match/result_sheets.h"
 
+#include "arena/match/snake_manager.h"
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
@@ -128,12 +129,14 @@ TeamSheet BuildTeamSheet(UIResult& result, SceneObject& body) {
     return Vec2{heads.Rect().Size().x, room / lines - kLineGap};
   };
   FadeEnds(*sheet.table, 16, kInk);
-  BuildPart(sheet.table->Content(), "the lines of the teams", [&] {
+  const auto buildLines = [&] {
     const int snakes = DICT_LEVEL_TYPE::Para()[GameConsts::GameModeTeamID].AI_MAX_COUNT;
     for (int place = 1; place <= snakes; ++place) {
       sheet.m_resultTeamRankItemList.emplace_back(TeamLine(sheet.table->Content(), place, lineSize()));
     }
-  });
+  };
+  // Without the tables that a match needs no team match ends here.
+  if (SnakeManager::CanPlayAnyMatch()) BuildPart(sheet.table->Content(), "the lines of the teams", buildLines);
   // A taller table shares its height out again, still centred on the line that was in its middle.
   OnResize(table, [&view = *sheet.table, lineSize] {
     SceneObject* middle = MiddleLine(view);
