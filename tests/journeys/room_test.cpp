@@ -11,11 +11,11 @@
 #include "home/room/bag/ui_bag.h"
 #include "home/room/navigation/ui_bottom.h"
 #include "home/skins/snake_idle.h"
+#include "journeys/match_end_test.h"
 #include "state/house/obj_house.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
-#include "support/game_test.h"
 #include "ui/panel/row_sprites.h"
 
 namespace {
@@ -28,7 +28,7 @@ void SetStars(double count) { PlayerBag().Item(GameConsts::Star).Add(count - Sta
 ObjRoomDecoration& Decoration(int id) { return PlayerHouse().currentRoom->Decoration(id); }
 
 /// The den on the hub's room entry.
-class RoomTest : public GameTest {
+class RoomTest : public MatchEndTest {
  protected:
   struct Counter : Tracked {
     int count = 0;
@@ -156,6 +156,32 @@ TEST_F(RoomTest, ADecorationOutOfReachSaysWhy) {
   // So does the star counter.
   Tap("Counters/Stars");
   EXPECT_TRUE(IsShown("MoreStars"));
+}
+
+// The hub's room entry tells of a decoration that the stars can buy, though they come while the room is away.
+TEST_F(RoomTest, TheEntrysDotShowsStarsEarnedInAMatchUntilTheyAreSpent) {
+  constexpr const char* kDot = "RoomEntry/Room/RedDot";
+  Launch(12, [] { SetStars(0); });
+  EXPECT_FALSE(IsShown(kDot));
+  Play("Endless");
+  SetStars(1);
+  CrashIntoResult();
+  Tap("Actions/Home");
+  WaitUntilShown("Pages/Home");
+  EXPECT_TRUE(IsShown(kDot));
+  Relaunch();
+  EXPECT_TRUE(IsShown(kDot));
+
+  Enter();
+  Decorate();
+  Tap("Rug/Choices/Controls/Buy");
+  WaitUntil([] { return Decoration(kRug).IsBought(); });
+  Wait(2.5);
+  Tap("WayBack/Done");
+  Tap("RoomLayer/Close");
+  ExpectInHub();
+  EXPECT_EQ(Stars(), 0);
+  EXPECT_FALSE(IsShown(kDot));
 }
 
 class RoomWayOutTest : public RoomTest, public testing::WithParamInterface<std::vector<const char*>> {};

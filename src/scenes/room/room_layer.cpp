@@ -237,7 +237,7 @@ void BuildWayInAndOut(GameUI& ui, UIPageHome& home, UIBottom& bar) {
   const ButtonParts entry = EntryButton(ui.EntrySlot(HubEntry::Room), "Room", "Icons/feature_room", "Room", Fill());
   OnTap(entry, &home, [&home] { home.Show(); });
   SceneObject& alert = Hidden(RedDot(entry.Object()));
-  Animate(entry.Object(), [&](float) { alert.SetActive(home.m_redDot->IsActive()); });
+  home.onRedDot.Add(&alert, [&alert](bool shown) { alert.SetActive(shown); });
 
   const Place corner = At(Anchor::kTopLeft, {kMargin, -kMargin}, kIconButtonSize);
   // The room opens on its own page next time, whichever view it was left from.

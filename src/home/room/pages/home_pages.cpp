@@ -89,6 +89,7 @@ void UIPageHome::RefreshUI() {
   const int affordable = room->GetUnlockableDecorationCount();
   SetShown(m_redDot, affordable > 0);
   if (affordable > 0) m_redDotTxt->SetText(ToText(affordable));
+  onRedDot.Emit(affordable > 0);
 }
 
 void UIPageHome::OpenRoom() {

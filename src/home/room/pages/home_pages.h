@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "ui/panel/ui_base_panel.h"
 
 class Animator;
@@ -55,6 +56,9 @@ class UIPageHome final : public UIRoomLayerPage {
   Handle<Button> m_productBtn;
   Handle<SceneObject> m_productRedDot;
   Handle<SceneObject> m_collectRedDot;
+
+  /// Tells whether `m_redDot` shows, each time the progress sets it: the room's count changes while it is away.
+  Signal<bool> onRedDot;
 
   void Start() override;
 
