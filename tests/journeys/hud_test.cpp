@@ -49,10 +49,9 @@ class HudTest : public GameTest {
   void Retry() {
     Raise(EEventType::Logic_UIResult_Show);
     // The result takes no taps while its rewards fly.
-    WaitUntil([this] {
-      Game().Tap("Retry");
-      return !Match().m_isGameOver;
-    });
+    WaitUntil([] { return IsShown("Retry") && Responds("Retry"); });
+    Game().Tap("Retry");
+    WaitUntil([] { return !Match().m_isGameOver; });
     HoldSnakes();
   }
 

@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 #include "driver/bot.h"
@@ -14,6 +16,7 @@
 #include "platform/headless_display.h"
 #include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
+#include "platform/system_clock.h"
 #include "services/local/local_ad_network.h"
 #include "services/local/local_devices.h"
 #include "services/sdk_init.h"
@@ -33,14 +36,25 @@ int FramesIn(double seconds) {
 
 bool IsFault(const LogLine& line) { return line.kind >= LogKind::Error; }
 
+/// The system's zone rules, for the zone named in place of the machine's own, if one is.
+SystemClock ZoneNamed(const std::string& zone) {
+  if (!zone.empty()) setenv("TZ", zone.c_str(), /*overwrite=*/1);
+  tzset();
+  return {};
+}
+
 }  // namespace
 
 struct Driver::Devices {
   explicit Devices(const DriverOptions& options)
-      : clock(options.now), fonts(options.app.contentFolder), display(options.pixels) {}
+      : zones(ZoneNamed(options.zone)),
+        clock(options.zone.empty() ? VirtualClock(options.now) : VirtualClock(options.now, zones)),
+        fonts(options.app.contentFolder),
+        display(options.pixels) {}
 
   AppDevices ForApp() { return {&clock, &files, &fonts, &display}; }
 
+  SystemClock zones;
   VirtualClock clock;
   DiskFiles files;
   SdlFonts fonts;
@@ -151,7 +165,12 @@ void Driver::Release(int finger) {
 
 void Driver::Tap(std::string_view path) {
   if (App::IsPaused()) throw std::logic_error("The game is paused");
-  TapAt(TapPixelOf(path));
+  const Vec2 pixel = TapPixelOf(path);
+  // A tap that changes nothing must not read as one that worked.
+  if (const std::optional<std::string> why = WhyIgnoresTaps(path)) {
+    throw std::runtime_error(fmt::format("{} ignores taps: {}", path, *why));
+  }
+  TapAt(pixel);
 }
 
 void Driver::TapAt(Vec2 pixel) {
@@ -183,6 +202,7 @@ void Driver::SetKey(std::string_view name, bool down) {
 
 void Driver::Type(std::string text) {
   RequireRunning();
+  if (!Input::WantsText()) throw std::logic_error("No field is being edited");
   Input::FeedText(std::move(text));
   RunFrames();
 }
@@ -251,7 +271,18 @@ void Driver::RelaunchAtLevel(int level) {
     progress.GetExp(*exp);
     progress.m_exp += towardsNext;
   });
-  WaitUntilReady();
+  if (!WaitUntilReady()) throw std::runtime_error("After the relaunch the game never took a tap");
+  const int reached = GameSaver::Record().achievement->m_level;
+  if (reached != level) throw std::runtime_error(fmt::format("The player came back at level {}", reached));
+}
+
+void Driver::Save() {
+  RequireRunning();
+  const size_t errorsBefore = ErrorCount();
+  GameSaver::Save();
+  if (const std::optional<std::string> error = FirstErrorSince(errorsBefore)) {
+    throw std::runtime_error("The save failed: " + *error);
+  }
 }
 
 void Driver::Draw() { m_app->Draw(); }

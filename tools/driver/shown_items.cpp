@@ -7,6 +7,7 @@
 #include "engine/app/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
@@ -151,6 +152,18 @@ Vec2 TapPixelOf(std::string_view path) {
   if (const std::optional<Vec2> pixel = FindTapPixel(target.bounds, target.control)) return *pixel;
   const SceneObject* cover = EventSystem::Raycast(target.bounds.Center());
   throw std::runtime_error(target.object->Path() + (cover ? " is covered by " + cover->Path() : " takes no taps now"));
+}
+
+std::optional<std::string> WhyIgnoresTaps(std::string_view path) {
+  const ShownWidget target = OnlyWidgetAt(path, "shown control", [](const ShownWidget& one) { return one.control; });
+  if (target.control->Responds()) return std::nullopt;
+  for (SceneObject* object = target.object; object; object = object->Parent()) {
+    const CanvasParts& parts = CanvasParts::Of(*object);
+    const bool off = (parts.control && !parts.control->IsInteractable()) ||
+                     (InEffect(parts.group) && !parts.group->IsInteractable());
+    if (off) return object == target.object ? "it is switched off" : object->Path() + " is switched off";
+  }
+  return "it is not running";
 }
 
 std::string ShownTextAt(std::string_view path) {

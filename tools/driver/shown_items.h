@@ -49,5 +49,7 @@ bool IsPathShown(std::string_view path);
 SceneObject& ActiveObjectAt(std::string_view path);
 /// The pixel at which to tap the shown control at `path`. Throws when it is covered, too.
 Vec2 TapPixelOf(std::string_view path);
+/// Which switch is off, when the shown control at `path` would ignore a tap that arrives.
+std::optional<std::string> WhyIgnoresTaps(std::string_view path);
 /// The shown text at `path`, or the label of the control there.
 std::string ShownTextAt(std::string_view path);
