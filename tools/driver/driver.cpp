@@ -62,7 +62,8 @@ struct Driver::Devices {
 };
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
-  KeepLargeBlocksApart();  // as the game does
+  // As the game does. The log has no hooks yet, and a peak of memory is no fault of the game's.
+  if (!KeepLargeBlocksApart()) fmt::print(stderr, "The allocator refused to map large blocks apart\n");
   if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
   m_devices = std::make_unique<Devices>(m_options);
   m_devices->fonts.Check();
