@@ -151,9 +151,9 @@ TEST_F(ReviveTest, AShortPurseHoldsTheCountWhileTheShopIsOpen) {
   EXPECT_EQ(SecondsLeft(), "5");
   EXPECT_EQ(Coins(), 199);
   SetCount(GameConsts::RespawnCardID, 1);
-  EXPECT_EQ(TextAt("Pay/Price"), "1");
 
   Tap("ShopPopUp/Close");
+  EXPECT_EQ(TextAt("Pay/Price"), "1");
   WaitUntilShown("Popups/Result", 5);
 }
 

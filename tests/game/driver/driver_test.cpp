@@ -5,11 +5,13 @@
 #include "driver/commands.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
+#include "engine/draw/sprites.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
@@ -110,6 +112,32 @@ TEST_F(DriverTest, ATextsSizeIsItsFontsHeightInPixelsAfterShrinkingAndScaling) {
   Wait(0.1);
   EXPECT_EQ(sizeOf("Whole"), 32);
   EXPECT_EQ(sizeOf("Half/Text"), 16);
+}
+
+TEST_F(DriverTest, ATextWhollyUnderAnOpaqueCardIsNotShown) {
+  SceneObject& screen = ActiveObjectAt("Kept/Screen");
+  float left = -600;
+  // Without a sprite, a solid one.
+  const auto card = [&](const std::string& name, const Sprite* sprite, float alpha = 1) {
+    SceneObject& slot = AddRect(screen, name, At(Anchor::kBottom, {std::exchange(left, left + 400), 250}, {300, 150}));
+    AddRect(slot, "Text", Sized({200, 60})).Add<Text>(name);
+    SceneObject& cover = AddRect(slot, "Card", Fill());
+    Image& image = sprite ? cover.Add<Image>(sprite, Color::White()) : cover.Add<Image>(Color::White());
+    image.SetAlpha(alpha);
+  };
+  card("Solid", nullptr);
+  card("Box", Art("Kit/box"));
+  card("Frame", Art("Kit/frame"));
+  card("Faint", nullptr, 0.9F);
+  Wait(0.1);
+  List<std::string> texts;
+  const json shown = Run("ui");
+  for (const json& item : shown["items"]) {
+    if (item["kind"] == "text") texts.push_back(item["text"]);
+  }
+  EXPECT_THAT(texts, testing::IsSupersetOf({"BUY", "Frame", "Faint"}));
+  EXPECT_THAT(texts, testing::Not(testing::Contains(testing::AnyOf("Solid", "Box"))));
+  EXPECT_THAT(ErrorOf("tap Shop/Buy"), IsEmpty()) << "a card under a text hides nothing";
 }
 
 TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
