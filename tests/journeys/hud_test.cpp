@@ -411,3 +411,24 @@ TEST_F(HudTest, TheScoreBonusAndTheRacePassShowInTheirOwnModes) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, TheScorePopupReadsFromItsFirstFrameEvenWithTheWiderView) {
+  Launch(1, [] { PlayerBag().Item(GameConsts::PropVisibilityItemID).count = 1; });
+  Play("Endless/Play");
+  Match().StopSnake(false);
+  Tap("Boosts/View");
+  Wait(GameConsts::PropVisibilityDuration);
+  // 16:9 shows the world smallest in units; 4:3 shows it larger, and 21:9 as 16:9.
+  Game().SetBot(true);
+  const auto isPopup = [](const ShownItem& item) { return PathEndsWith(item.path, "Popups/ScorePopup"); };
+  int popups = 0;
+  for (int frame = 0; frame < 5 * Driver::kFrameRate; ++frame) {
+    Game().RunFrames();
+    popups += static_cast<int>(std::ranges::count_if(ListShownItems(), isPopup));
+    for (const ShownItem& item : ListSmallTexts()) {
+      if (isPopup(item))
+        ADD_FAILURE() << fmt::format("\"{}\" is {:.0f} units high", item.text, *item.size / Screen::PixelsPerUnit());
+    }
+  }
+  EXPECT_GT(popups, 0) << "the bot ate nothing";
+}

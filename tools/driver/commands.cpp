@@ -292,7 +292,10 @@ constexpr Command kCommands[] = {
     {"network offline|online", "takes the device off the network or back on; the game looks every 10 s",
      [](Call& c) { c.driver.SetOnline(c.words.Choice("online", "offline")); }},
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
-    {"ui", "lists the shown texts and controls; a text's size is its font's drawn height in pixels", ListUi},
+    {"ui",
+     "lists the texts and controls that a player sees, the world's texts too; a text's size is its font's drawn height "
+     "in pixels",
+     ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
     {"save", "saves now, as the game does from time to time", [](Call& c) { c.driver.Save(); }},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},

@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "engine/app/screen.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
@@ -83,11 +85,37 @@ ShownWidget OnlyWidgetAt(std::string_view path, std::string_view kind, const aut
   return widgets.back();
 }
 
+/// Where the main camera shows a point of `text`, given in the text's own units.
+Vec2 PixelOf(const Camera& camera, const WorldText& text, Vec2 point) {
+  const Vec2 world = text.Object().LocalToWorld().Point(point / WorldText::kUnitsPerWorldUnit);
+  return Screen::ToPixels(camera.WorldToScreen(world));
+}
+
+/// The texts drawn in the world, such as a score's popup, that the main camera shows. They lie under the canvases.
+void AddWorldTexts(List<ShownItem>& items) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Bounds screen{Vec2(0), Screen::PixelSize()};
+  for (const WorldText* text : Scenes::FindAll<WorldText>()) {
+    const bool seen = (camera->Layers() & LayerBit(text->Object().Layer())) != 0;
+    if (!text->IsEnabled() || !seen || text->GetColor().a <= 0 || text->GetText().empty()) continue;
+    const Bounds letters = text->Layout().TextBounds();
+    const Vec2 corner = PixelOf(*camera, *text, letters.min);
+    const Vec2 oppositeCorner = PixelOf(*camera, *text, letters.max);
+    const Bounds pixels =
+        Bounds{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)}.Intersection(screen);
+    if (pixels.IsEmpty()) continue;
+    const float size = Length(PixelOf(*camera, *text, {0, text->Layout().FittedSize()}) - PixelOf(*camera, *text, {}));
+    items.push_back({.path = text->Object().Path(), .pixels = pixels, .text = text->GetText(), .size = size});
+  }
+}
+
 }  // namespace
 
 List<ShownItem> ListShownItems() {
   const List<ShownWidget> widgets = ListShownWidgets();
   List<ShownItem> items;
+  AddWorldTexts(items);
   for (const ShownWidget& widget : widgets) {
     const Control* control = ControlOf(widget);
     items.push_back({.path = widget.object->Path(),

@@ -12,7 +12,7 @@
 
 class SceneObject;
 
-/// A text or a control on the screen.
+/// A text or a control on the screen. A text may be drawn in the world, as a score's popup is.
 struct ShownItem {
   std::string path;
   bool isControl = false;
@@ -30,7 +30,7 @@ struct ShownItem {
   std::optional<float> size;
 };
 
-/// In draw order.
+/// In draw order: the world's texts, then the canvases'.
 List<ShownItem> ListShownItems();
 /// The controls among them that would take a tap now.
 List<ShownItem> ListTappableItems();
