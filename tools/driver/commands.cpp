@@ -218,6 +218,10 @@ void RelaunchAtLevel(Call& call) {
   if (const std::optional<std::string> error = call.driver.FirstErrorSince(errorsBefore)) {
     throw std::runtime_error("The relaunch failed: " + *error);
   }
+  if (!Driver::IsReady()) throw std::runtime_error("The relaunch failed: the game takes no taps");
+  const int reached = GameSaver::Record().achievement->m_level;
+  if (reached != level)
+    throw std::runtime_error(fmt::format("The relaunch failed: the player is at level {}", reached));
 }
 
 void DescribeArena(Call& call) {

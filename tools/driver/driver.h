@@ -97,7 +97,7 @@ class Driver {
   /// Lets `change` edit the player record, then launches again, so that everything starts from the changed record.
   void RelaunchWithRecord(const Action& change);
   /// Launches again as a player who has played up to that level and is past the tutorial and the welcome, and waits
-  /// until ready. Levels only rise. Throws when the game then never takes a tap, or the player is not at that level.
+  /// until ready. Levels only rise.
   void RelaunchAtLevel(int level);
   /// Saves now, as the game does from time to time. Throws, with what the game logged, when the save failed.
   void Save();
