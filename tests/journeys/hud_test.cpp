@@ -4,6 +4,7 @@
 #include "data/mode_tables.h"
 #include "engine/app/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -412,7 +413,7 @@ TEST_F(HudTest, TheScoreBonusAndTheRacePassShowInTheirOwnModes) {
 
 }  // namespace
 
-TEST_F(HudTest, TheScorePopupReadsFromItsFirstFrameEvenWithTheWiderView) {
+TEST_F(HudTest, TheScorePopupReadsFromItsFirstFrameInTheWiderViewAndIsNotSeenUnderACard) {
   Launch(1, [] { PlayerBag().Item(GameConsts::PropVisibilityItemID).count = 1; });
   Play("Endless/Play");
   Match().StopSnake(false);
@@ -426,9 +427,21 @@ TEST_F(HudTest, TheScorePopupReadsFromItsFirstFrameEvenWithTheWiderView) {
     Game().RunFrames();
     popups += static_cast<int>(std::ranges::count_if(ListShownItems(), isPopup));
     for (const ShownItem& item : ListSmallTexts()) {
-      if (isPopup(item))
-        ADD_FAILURE() << fmt::format("\"{}\" is {:.0f} units high", item.text, *item.size / Screen::PixelsPerUnit());
+      if (!isPopup(item)) continue;
+      ADD_FAILURE() << fmt::format("\"{}\" is {:.0f} units high", item.text, *item.size / Screen::PixelsPerUnit());
     }
   }
   EXPECT_GT(popups, 0) << "the bot ate nothing";
+
+  // The exit box covers the snake's head, where a popup shows, though the snake still moves and eats.
+  Game().SetBot(false);
+  Tap("Match/Exit");
+  const auto popupAfterAMeal = [&] {
+    Match().m_snakePlayer->m_ateFoodScoreSum = 10;
+    Wait(0.2);
+    return std::ranges::any_of(ListShownItems(), isPopup);
+  };
+  EXPECT_FALSE(popupAfterAMeal());
+  Tap("Resume");
+  EXPECT_TRUE(popupAfterAMeal());
 }

@@ -96,6 +96,11 @@ void AddWorldTexts(List<ShownItem>& items) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   const Bounds screen{Vec2(0), Screen::PixelSize()};
+  List<Bounds> cards = ListOpaqueCards();
+  for (Bounds& card : cards) card = InPixels(card);
+  const auto isUnderACard = [&cards](const Bounds& pixels) {
+    return std::ranges::any_of(cards, [&](const Bounds& card) { return card.Contains(pixels); });
+  };
   for (const WorldText* text : Scenes::FindAll<WorldText>()) {
     const bool seen = (camera->Layers() & LayerBit(text->Object().Layer())) != 0;
     if (!text->IsEnabled() || !seen || text->GetColor().a <= 0 || text->GetText().empty()) continue;
@@ -104,7 +109,7 @@ void AddWorldTexts(List<ShownItem>& items) {
     const Vec2 oppositeCorner = PixelOf(*camera, *text, letters.max);
     const Bounds pixels =
         Bounds{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)}.Intersection(screen);
-    if (pixels.IsEmpty()) continue;
+    if (pixels.IsEmpty() || isUnderACard(pixels)) continue;
     const float size = Length(PixelOf(*camera, *text, {0, text->Layout().FittedSize()}) - PixelOf(*camera, *text, {}));
     items.push_back({.path = text->Object().Path(), .pixels = pixels, .text = text->GetText(), .size = size});
   }

@@ -24,7 +24,24 @@ bool IsHidden(const ShownWidget& text, size_t index, const List<Cover>& covers) 
   });
 }
 
+bool IsOpaqueCard(const Graphic* graphic, const CanvasState& state) {
+  const auto* image = dynamic_cast<const Image*>(graphic);
+  return InEffect(image) && state.alpha * image->Alpha() >= 1 && image->IsOpaqueCard();
+}
+
 }  // namespace
+
+List<Bounds> ListOpaqueCards() {
+  List<Bounds> cards;
+  WalkCanvases(WalkFor::Drawing, [&](SceneObject& object, const CanvasParts& parts, const CanvasState& state) {
+    const Bounds bounds = object.Rect().WorldBounds().Intersection(state.clip);
+    if (bounds.IsEmpty()) return;
+    for (const Graphic* graphic : parts.graphics) {
+      if (IsOpaqueCard(graphic, state)) cards.push_back(bounds);
+    }
+  });
+  return cards;
+}
 
 List<ShownWidget> ListShownWidgets() {
   List<ShownWidget> widgets;
@@ -39,10 +56,7 @@ List<ShownWidget> ListShownWidgets() {
         const float scale = std::max(Length(state.toScreen.xAxis), Length(state.toScreen.yAxis));
         widgets.push_back({&object, text, nullptr, bounds, text->Layout().FittedSize() * scale});
       }
-      const auto* image = dynamic_cast<const Image*>(graphic);
-      if (InEffect(image) && state.alpha * image->Alpha() >= 1 && image->IsOpaqueCard()) {
-        covers.push_back({&object, bounds, widgets.size()});
-      }
+      if (IsOpaqueCard(graphic, state)) covers.push_back({&object, bounds, widgets.size()});
     }
   });
   // Only what a player can see: a text wholly under a card is not.
