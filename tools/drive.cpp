@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <span>
 #include <stdexcept>
@@ -17,6 +18,7 @@ constexpr const char* kUsage = R"(usage: wigglor-drive --data DIR [OPTIONS] < CO
   --data DIR          the folder of the saves and the log
   --seed N            seeds every random source but the save's (1)
   --now TIME          the local time at launch (2027-01-04T10:00:00)
+  --zone ZONE         the time zone, with its summer time: Europe/Berlin, or a rule such as EST5EDT (UTC)
   --size WxH          the screen in pixels (1280x720)
   --tables DIR        table files found here replace the built ones
   --content DIR       the whole content folder, in place of the built one
@@ -29,6 +31,15 @@ std::optional<DateTime> ParseLocalTime(std::string_view text) {
   constexpr int kDateSeparators = 2;
   const auto isSeparatorOrZone = [](char letter) { return std::string_view("-/+Z").find(letter) != std::string::npos; };
   return std::ranges::count_if(text, isSeparatorOrZone) == kDateSeparators ? DateTime::Parse(text) : std::nullopt;
+}
+
+/// A zone of the system's database, or a rule that gives its offset in hours. The system takes any other name for UTC.
+std::optional<std::string> ParseZone(std::string_view text) {
+  const char* folder = std::getenv("TZDIR");
+  const std::filesystem::path zones = folder ? folder : "/usr/share/zoneinfo";
+  const bool isRule = std::ranges::any_of(text, [](char letter) { return letter >= '0' && letter <= '9'; });
+  const bool isNamed = !text.empty() && !text.starts_with('/') && std::filesystem::is_regular_file(zones / text);
+  return isRule || isNamed ? std::optional<std::string>(text) : std::nullopt;
 }
 
 std::optional<glm::ivec2> ParseSize(std::string_view text) {
@@ -64,6 +75,8 @@ DriverOptions ParseOptions(std::span<char*> arguments) {
       options.app.seed = value(ParseInteger);
     } else if (name == "--now") {
       options.now = value(ParseLocalTime);
+    } else if (name == "--zone") {
+      options.zone = value(ParseZone);
     } else if (name == "--size") {
       options.pixels = value(ParseSize);
     } else if (name == "--content") {

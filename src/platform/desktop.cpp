@@ -84,7 +84,7 @@ int RunOnDesktop(const std::string& title, int argc, char** argv, const std::fun
     fmt::print(stderr, "{}", kUsage);
     return kBadUsage;
   }
-  KeepLargeBlocksApart();
+  if (!KeepLargeBlocksApart()) fmt::print(stderr, "{}: the allocator refused to map large blocks apart\n", title);
   try {
     Play(title, *options, launch);
     return EXIT_SUCCESS;

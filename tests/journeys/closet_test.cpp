@@ -40,12 +40,20 @@ TEST_F(ClosetTest, ASkinBoughtForCoinsIsPaidOnceAndWornInAMatch) {
   const int collected = GameSaver::Record().achievement->Count(AchievementType::GetSkin);
   EnterCloset();
   Select(kDotty);
+  // Until then the locked card hides the cell's "Unlocked".
+  const auto statusShown = [] {
+    return std::ranges::any_of(ListShownItems(), [](const ShownItem& item) {
+      return PathEndsWith(item.path, "Skin4020202/Face/Status") && item.text == "Unlocked";
+    });
+  };
+  EXPECT_FALSE(statusShown());
   TakeReports();
   // The second tap lands on "Wear it".
   DoubleTap("Stage/Actions/Buy");
   EXPECT_THAT(TakeReports(),
               IsSupersetOf({"closet_snakeclick coin_4020202", "closet_snakeown skin_4020202 coin_1000"}));
   EXPECT_TRUE(IsShown("Stage/Owned") && IsShown("Actions/Wearing"));
+  EXPECT_TRUE(statusShown());
   LeaveCloset();
   StartMatch();
   EXPECT_EQ(SkinInMatch(), kDotty);

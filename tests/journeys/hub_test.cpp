@@ -220,7 +220,7 @@ TEST_F(HubTest, TheArrowsGoRoundTheUsableSkinsAndTheChoiceIsSaved) {
   Launch();
   // With one skin they lead nowhere, and show it.
   EXPECT_THAT(arrowsRespond(), ElementsAre(false, false));
-  Tap("NextSkin");
+  TapSwitchedOff("NextSkin");
   EXPECT_EQ(PlayerSkins().CurrentUseItem(), GameConsts::DefaultSkinID);
 
   PlayerSkins().RentItem(kRented, 60);

@@ -4,6 +4,7 @@
 #include "data/mode_tables.h"
 #include "engine/app/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -49,10 +50,9 @@ class HudTest : public GameTest {
   void Retry() {
     Raise(EEventType::Logic_UIResult_Show);
     // The result takes no taps while its rewards fly.
-    WaitUntil([this] {
-      Game().Tap("Retry");
-      return !Match().m_isGameOver;
-    });
+    WaitUntil([] { return IsShown("Retry") && Responds("Retry"); });
+    Game().Tap("Retry");
+    WaitUntil([] { return !Match().m_isGameOver; });
     HoldSnakes();
   }
 
@@ -412,3 +412,36 @@ TEST_F(HudTest, TheScoreBonusAndTheRacePassShowInTheirOwnModes) {
 }
 
 }  // namespace
+
+TEST_F(HudTest, TheScorePopupReadsFromItsFirstFrameInTheWiderViewAndIsNotSeenUnderACard) {
+  Launch(1, [] { PlayerBag().Item(GameConsts::PropVisibilityItemID).count = 1; });
+  Play("Endless/Play");
+  Match().StopSnake(false);
+  Tap("Boosts/View");
+  Wait(GameConsts::PropVisibilityDuration);
+  // 16:9 shows the world smallest in units; 4:3 shows it larger, and 21:9 as 16:9.
+  Game().SetBot(true);
+  const auto isPopup = [](const ShownItem& item) { return PathEndsWith(item.path, "Popups/ScorePopup"); };
+  int popups = 0;
+  for (int frame = 0; frame < 5 * Driver::kFrameRate; ++frame) {
+    Game().RunFrames();
+    popups += static_cast<int>(std::ranges::count_if(ListShownItems(), isPopup));
+    for (const ShownItem& item : ListSmallTexts()) {
+      if (!isPopup(item)) continue;
+      ADD_FAILURE() << fmt::format("\"{}\" is {:.0f} units high", item.text, *item.size / Screen::PixelsPerUnit());
+    }
+  }
+  EXPECT_GT(popups, 0) << "the bot ate nothing";
+
+  // The exit box covers the snake's head, where a popup shows, though the snake still moves and eats.
+  Game().SetBot(false);
+  Tap("Match/Exit");
+  const auto popupAfterAMeal = [&] {
+    Match().m_snakePlayer->m_ateFoodScoreSum = 10;
+    Wait(0.2);
+    return std::ranges::any_of(ListShownItems(), isPopup);
+  };
+  EXPECT_FALSE(popupAfterAMeal());
+  Tap("Resume");
+  EXPECT_TRUE(popupAfterAMeal());
+}

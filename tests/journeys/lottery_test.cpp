@@ -58,9 +58,9 @@ TEST_F(WheelTest, EachWheelStopsOnItsDrawAndPaysOnceUntilItHasCooledDown) {
     Lucky().m_luckyItemRateDict[2] = {0, 0, 0, 1, 0, 0, 0, 0};
   });
   EXPECT_TRUE(IsShown("FreeWheel/Finger"));
-  for (const char* button : {"FreeWheel/Spin", "FreeWheel/Spin", "VideoWheel/Spin", "LuckySpinPopup/Close"}) {
-    Game().Tap(button);
-  }
+  // While the wheel turns, nothing else takes a tap.
+  Game().Tap("FreeWheel/Spin");
+  for (const char* button : {"FreeWheel/Spin", "VideoWheel/Spin", "LuckySpinPopup/Close"}) TapSwitchedOff(button);
   ExpectItemWon(Panel().m_freeWheel, 5);
 
   Tap("VideoWheel/Spin");
@@ -215,7 +215,7 @@ TEST_F(SlotsTest, TheReelsStopOnEveryResultThatIsPaid) {
     Rig(result.ID);
     const double before = Coins();
     Game().Tap("CoinSpin");
-    Game().Tap("CoinSpin");
+    TapSwitchedOff("CoinSpin");
     WaitForReels();
 
     const int won = result.REWARD_ITEMS.empty() ? 0 : result.REWARD_ITEMS[1];
@@ -241,7 +241,7 @@ TEST_F(SlotsTest, OneSpinIsFreeAndTheNextNeedsCoinsOrAWholeVideo) {
   Tap("SlotsEntry/Slots");
   Rig(kAnyPair);
   Tap("FreeSpin");
-  Tap("SlotsPopup/Close");
+  TapSwitchedOff("SlotsPopup/Close");
   WaitForReels();
   EXPECT_EQ(Coins(), 50);
 

@@ -148,10 +148,11 @@ TEST_F(ResultTest, TheLastSnakeAliveClimbsATierAndFindsItsPrizeOnTop) {
   EXPECT_FALSE(IsShown("Popups/RewardPopUp"));
   WaitUntilShown("RewardPopUp/Frame/Actions/Collect");
   EXPECT_FALSE(IsShown("flyingObjParent/Items/Item"));
-  EXPECT_EQ(TextAt("Place/Value"), "1");
-  EXPECT_EQ(TextAt("Survival/Value"), fmt::format("+{}", Match().ModeRow().RANK_ALIVE_REWAED.back()));
   EXPECT_EQ(Coins(), before + Due() + silver.REWARD_ITEMS[1]);
   Tap("RewardPopUp/Frame/Actions/Collect");
+  // The prize covered the middle of the result.
+  EXPECT_EQ(TextAt("Place/Value"), "1");
+  EXPECT_EQ(TextAt("Survival/Value"), fmt::format("+{}", Match().ModeRow().RANK_ALIVE_REWAED.back()));
   Tap("Actions/Home");
 }
 

@@ -59,8 +59,9 @@ TEST_F(ReviveTest, TheBoostButtonsAreOffWhileThePlayerIsDeadAndOnceTheMatchIsOve
   SetCount(GameConsts::PropMagnetItemID, 2);
   Play("Endless");
   const auto magnetButton = [] { return ActiveObjectAt("Boosts/Magnet").Get<Button>().Responds(); };
-  const auto tapMagnet = [this] {
-    Game().Tap("Boosts/Magnet");
+  // A tap that the switched-off button ignores must still change nothing.
+  const auto tapMagnet = [this, magnetButton] {
+    magnetButton() ? Game().Tap("Boosts/Magnet") : TapSwitchedOff("Boosts/Magnet");
     return TextAt("Boosts/Magnet");
   };
 
@@ -150,9 +151,9 @@ TEST_F(ReviveTest, AShortPurseHoldsTheCountWhileTheShopIsOpen) {
   EXPECT_EQ(SecondsLeft(), "5");
   EXPECT_EQ(Coins(), 199);
   SetCount(GameConsts::RespawnCardID, 1);
-  EXPECT_EQ(TextAt("Pay/Price"), "1");
 
   Tap("ShopPopUp/Close");
+  EXPECT_EQ(TextAt("Pay/Price"), "1");
   WaitUntilShown("Popups/Result", 5);
 }
 

@@ -11,7 +11,7 @@ for options in --bogus --data "--data data stray"; do
   refuses 2 usage: "$drive" "${words[@]}"
 done
 refuses 2 "--data is required" "$drive"
-for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=1280 --size=0x720 --tables=nowhere --content=nowhere; do
+for option in --seed=one --now=2027-02-30 --now=2027-01-04T10:00+01:00 --size=1280 --size=0x720 --zone=Nowhere/Land --tables=nowhere --content=nowhere; do
   refuses 2 "${option%=*} lacks" "$drive" --data data "${option%=*}" "${option#*=}"
 done
 refuses 1 "no display" "$game" --data data
@@ -24,6 +24,12 @@ refused=$(grep -c '^{"ok":false,"error":"..*"}$' <<<"$answers")
 [[ $refused == "${#bad[@]}" && $(tail -n 1 <<<"$answers") == '{"ok":true}' ]] || fail "the driver answered $answers"
 [[ $(grep -c 'control byte 0x' <<<"$answers") == 2 ]] || fail "a control byte was not named in $answers"
 [[ -n $(compgen -G "data/SaveData*") ]] || fail "the end of the driver's input did not save the game"
+
+# A relaunch that logs errors has failed, though the hub comes up.
+mkdir tables
+head -c 100 "$1/content/Data/LEVEL_TYPE" >tables/LEVEL_TYPE
+answer=$(echo "level 5" | timeout 60 "$drive" --data data --tables tables)
+[[ $answer == '{"ok":false,"error":"The relaunch failed: '*'LEVEL_TYPE'* ]] || fail "a failed relaunch answered $answer"
 
 # The programs look for their content beside themselves, so copies of them find only what we put there.
 mkdir copy

@@ -55,3 +55,22 @@ judge src/framework/save/save_files.cpp "namespace fs = std::filesystem;" "names
   "only platform/ may reach the disk"
 judge src/platform/disk_files.cpp "std::filesystem::remove(path);" std::filesystem::remove
 judge tools/drive.cpp "return std::filesystem::absolute(text);" std::filesystem::absolute
+
+# Nor by the ways that need no header of their own, outside platform/: a <filesystem> call found on a path without its
+# namespace, the C library's file calls, fmt's files, the shell, and a stream on a file descriptor.
+for call in "remove(path)" "if (exists (path))" "std::remove(name.c_str())" "std::rename(from, to)"; do
+  use=${call#if (}
+  use=${use%%(*}
+  judge src/framework/save/save_files.cpp "$call;" "${use% }" "only platform/ may reach the disk"
+  judge src/platform/disk_files.cpp "$call;"
+done
+judge src/framework/save/save_files.cpp "auto file = fmt::output_file(name);" fmt::output_file \
+  "only platform/ may reach the disk"
+judge src/framework/log/file_logger.cpp "std::system(command);" std::system "only platform/ may reach the shell"
+check src/framework/log/file_logger.cpp fmt/os.h "only platform/ may include it"
+check src/framework/log/file_logger.cpp ext/stdio_filebuf.h "only platform/ may include it"
+check src/platform/disk_files.cpp ext/stdio_filebuf.h
+# What only looks like them.
+judge src/engine/core/list.h "std::erase(items, item); items.remove(item); Remove(item); Exists(item);"
+judge src/engine/core/list.h "const auto end = std::remove(begin(), this->end(), item);"
+judge src/engine/core/list.h "return fileExists(name) || m_map->exists(name) || std::ranges::remove(*this, item);"

@@ -40,6 +40,8 @@ before=$(saved_coins)
 copy=$(md5sum data/SaveData_1*)
 answers=$(trap '' XFSZ && ulimit -f 1 && ask "give $coin 5" save "give $coin 1" errors)
 [[ $answers == *'"errors":["'* ]] || fail "a failed save was not reported: $answers"
-[[ $(grep -c '"ok":true' <<<"$answers") == 4 ]] || fail "the game did not go on: $answers"
+[[ $(sed -n 2p <<<"$answers") == '{"ok":false,"error":"The save failed: '*'File too large"}' ]] ||
+  fail "the driver's save did not say that it failed: $answers"
+[[ $(grep -c '"ok":true' <<<"$answers") == 3 ]] || fail "the game did not go on: $answers"
 [[ $(md5sum data/SaveData_1*) == "$copy" ]] || fail "a failed save changed the files"
 [[ $(saved_coins) == "$before" ]] || fail "the last whole save was lost"

@@ -68,6 +68,11 @@ void GameTest::Tap(std::string_view path) {
   Wait(kSettleSeconds);
 }
 
+void GameTest::TapSwitchedOff(std::string_view path) {
+  EXPECT_FALSE(Responds(path)) << path;
+  Game().TapAt(TapPixelOf(path));
+}
+
 bool GameTest::IsVideoShown() { return App::Get<LocalAdNetwork>().IsShowing(); }
 void GameTest::WatchVideo() { CloseVideoAfter(LocalAdNetwork::kAdSeconds + 0.1); }
 void GameTest::CloseVideoEarly() { CloseVideoAfter(kSettleSeconds); }

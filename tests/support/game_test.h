@@ -36,6 +36,11 @@ class GameTest : public testing::Test {
 
   /// Taps, then gives whatever it opens the time to pop in. `Game().Tap` does not wait.
   void Tap(std::string_view path);
+  /// Taps a control that is switched off, as a player may, to see that nothing happens; fails unless it is off.
+  /// `Tap` refuses to, since its tap would change nothing.
+  void TapSwitchedOff(std::string_view path);
+  /// Whether the shown control at `path` takes taps now.
+  static bool Responds(std::string_view path) { return !WhyIgnoresTaps(path); }
   static std::string TextAt(std::string_view path) { return ShownTextAt(path); }
   static bool IsShown(std::string_view path) { return IsPathShown(path); }
 

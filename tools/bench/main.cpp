@@ -1,10 +1,12 @@
-// Measures the real game and prints one "name value" line a figure: medians, unless the name says otherwise.
+// Measures the real game and prints one "name value" line a figure: medians, unless the name says otherwise. A figure
+// with a budget is followed by "budget N", and by "OVER" when it is over.
 
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -32,6 +34,28 @@ constexpr ArenaLoad kLight{.snakes = 3, .segments = 300, .foods = 600};
 constexpr int kPlayerLevel = 30;
 
 using Samples = List<double>;
+
+/// The most that a figure may reach, where it has a limit: budgets to read, never to fail a run on.
+struct Budget {
+  std::string_view name;
+  double most;
+};
+
+constexpr Budget kBudgets[] = {
+    {"step_crowded_us", 400}, {"draw_crowded_us", 400}, {"frame_p99_us", 2000}, {"draw_calls", 20},
+    {"allocs_per_step", 0},   {"start_ms", 500},        {"save_ms", 5},         {"peak_rss_mb", 250},
+};
+
+/// "name value", then its budget and whether it is over.
+void PrintFigure(std::string_view name, double value, int decimals = 0) {
+  fmt::print("{} {:.{}f}", name, value, decimals);
+  if (const auto budget = std::ranges::find(kBudgets, name, &Budget::name); budget != std::end(kBudgets)) {
+    // Rounded as printed, so that a figure never reads over a budget that it shows as equal.
+    const bool over = std::round(value * std::pow(10, decimals)) > budget->most * std::pow(10, decimals);
+    fmt::print(" budget {}{}", budget->most, over ? " OVER" : "");
+  }
+  fmt::print("\n");
+}
 
 double Percentile(Samples samples, int percent) {
   if (samples.empty()) throw std::runtime_error("A figure has no samples");
@@ -204,9 +228,9 @@ void RunCrowdedOnly() {
   const DriverOptions options{.app = {.dataFolder = data.Path()}};
   PrepareRecordAndMeasureSave(options);
   const MatchSamples crowded = MeasureMatch(options, kCrowded, 120);
-  fmt::print("step_crowded_us {:.0f}\n", Median(crowded.step));
-  fmt::print("draw_crowded_us {:.0f}\n", Median(crowded.draw));
-  fmt::print("frame_p99_us {:.0f}\n", Percentile(crowded.frame, 99));
+  PrintFigure("step_crowded_us", Median(crowded.step));
+  PrintFigure("draw_crowded_us", Median(crowded.draw));
+  PrintFigure("frame_p99_us", Percentile(crowded.frame, 99));
 }
 
 void Run() {
@@ -218,16 +242,16 @@ void Run() {
   const MatchSamples crowded = MeasureMatch(options, kCrowded, 120);
   const double growth = MatchesMemoryGrowthMegabytes(options);
 
-  fmt::print("step_crowded_us {:.0f}\n", Median(crowded.step));
-  fmt::print("step_light_us {:.0f}\n", Median(light.step));
-  fmt::print("draw_crowded_us {:.0f}\n", Median(crowded.draw));
-  fmt::print("frame_p99_us {:.0f}\n", Percentile(crowded.frame, 99));
-  fmt::print("draw_calls {:.0f}\n", Median(crowded.drawCalls));
-  fmt::print("allocs_per_step {:.0f}\n", Median(crowded.quietAllocations));
-  fmt::print("start_ms {:.0f}\n", start);
-  fmt::print("save_ms {:.2f}\n", save);
-  fmt::print("peak_rss_mb {:.0f}\n", PeakResidentMegabytes());
-  fmt::print("rss_growth_200_matches_mb {:.1f}\n", growth);
+  PrintFigure("step_crowded_us", Median(crowded.step));
+  PrintFigure("step_light_us", Median(light.step));
+  PrintFigure("draw_crowded_us", Median(crowded.draw));
+  PrintFigure("frame_p99_us", Percentile(crowded.frame, 99));
+  PrintFigure("draw_calls", Median(crowded.drawCalls));
+  PrintFigure("allocs_per_step", Median(crowded.quietAllocations));
+  PrintFigure("start_ms", start);
+  PrintFigure("save_ms", save, 2);
+  PrintFigure("peak_rss_mb", PeakResidentMegabytes());
+  PrintFigure("rss_growth_200_matches_mb", growth, 1);
 }
 
 }  // namespace

@@ -60,20 +60,21 @@ class Words {
 
   int Integer(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) {
     const std::string_view word = Word();
-    // As a double, so that one too large for any integer is still told apart from one that is no number at all.
-    const std::optional<double> number = ParseDouble(word);
-    if (!number || *number != std::trunc(*number)) Refuse(word, "a whole number");
+    // Read as a double, so that one too large for any integer is still told apart from one that is no number at all,
+    // but only once it is written in digits: "1e3" and "0x10" are numbers, yet no one writes a count so.
+    const std::optional<double> number = IsWrittenInDigits(word) ? ParseDouble(word) : std::nullopt;
+    if (!number) Refuse(word, "a whole number");
     if (*number < least || *number > most) Refuse(word, fmt::format("from {} to {}", least, most));
     return static_cast<int>(*number);
   }
 
   double Seconds() { return Number(0, kLongestSeconds); }
 
-  /// On the screen, from its top left corner to its bottom right one.
+  /// On the screen, from its top left pixel to its bottom right one.
   Vec2 Pixel() {
     const Vec2 size = Screen::PixelSize();
-    const double x = Number(0, size.x);
-    return {x, Number(0, size.y)};
+    const double x = Number(0, size.x - 1);
+    return {x, Number(0, size.y - 1)};
   }
 
   /// True for `yes`, false for `no`.
@@ -90,6 +91,11 @@ class Words {
   }
 
  private:
+  static bool IsWrittenInDigits(std::string_view word) {
+    if (word.starts_with('-') || word.starts_with('+')) word.remove_prefix(1);
+    return !word.empty() && std::ranges::all_of(word, [](char letter) { return letter >= '0' && letter <= '9'; });
+  }
+
   [[noreturn]] static void Refuse(std::string_view word, std::string_view wanted) {
     throw std::invalid_argument(fmt::format("\"{}\" is not {}", word, wanted));
   }
@@ -204,9 +210,18 @@ Json DescribeSnake(const SnakeBase& snake, const Bounds& view) {
           {"inView", IsInView(snake, view)}};
 }
 
-/// The levels that the table has.
+/// The levels that the table has. A launch that logs errors has failed, even when the hub comes up.
 void RelaunchAtLevel(Call& call) {
-  call.driver.RelaunchAtLevel(call.words.Integer(1, GameSaver::Record().achievement->m_maxLv));
+  const int level = call.words.Integer(1, GameSaver::Record().achievement->m_maxLv);
+  const size_t errorsBefore = call.driver.ErrorCount();
+  call.driver.RelaunchAtLevel(level);
+  if (const std::optional<std::string> error = call.driver.FirstErrorSince(errorsBefore)) {
+    throw std::runtime_error("The relaunch failed: " + *error);
+  }
+  if (!Driver::IsReady()) throw std::runtime_error("The relaunch failed: the game takes no taps");
+  const int reached = GameSaver::Record().achievement->m_level;
+  if (reached != level)
+    throw std::runtime_error(fmt::format("The relaunch failed: the player is at level {}", reached));
 }
 
 void DescribeArena(Call& call) {
@@ -281,9 +296,12 @@ constexpr Command kCommands[] = {
     {"network offline|online", "takes the device off the network or back on; the game looks every 10 s",
      [](Call& c) { c.driver.SetOnline(c.words.Choice("online", "offline")); }},
     {"monkey N [SEED]", "plays N random actions, checking for errors, negative counts and a way home", PlayAtRandom},
-    {"ui", "lists the shown texts and controls; a text's size is its font's drawn height in pixels", ListUi},
+    {"ui",
+     "lists the texts and controls that a player sees, the world's texts too; a text's size is its font's drawn height "
+     "in pixels",
+     ListUi},
     {"arena", "describes the match and its snakes, the player's first", DescribeArena},
-    {"save", "saves now, as the game does from time to time", [](Call&) { GameSaver::Save(); }},
+    {"save", "saves now, as the game does from time to time", [](Call& c) { c.driver.Save(); }},
     {"record", "gives the save's JSON text", [](Call& c) { c.answer["json"] = GameSaver::RecordJson(); }},
     {"reports", "lists the analytics reports since last asked", ListReports},
     {"errors", "lists the errors since last asked", [](Call& c) { c.answer["errors"] = c.driver.TakeErrors(); }},

@@ -1,5 +1,7 @@
 #include "driver/driver.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 #include "driver/bot.h"
@@ -14,6 +16,7 @@
 #include "platform/headless_display.h"
 #include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
+#include "platform/system_clock.h"
 #include "services/local/local_ad_network.h"
 #include "services/local/local_devices.h"
 #include "services/sdk_init.h"
@@ -33,14 +36,25 @@ int FramesIn(double seconds) {
 
 bool IsFault(const LogLine& line) { return line.kind >= LogKind::Error; }
 
+/// The system's zone rules, for the zone named in place of the machine's own, if one is.
+SystemClock ZoneNamed(const std::string& zone) {
+  if (!zone.empty()) setenv("TZ", zone.c_str(), /*overwrite=*/1);
+  tzset();
+  return {};
+}
+
 }  // namespace
 
 struct Driver::Devices {
   explicit Devices(const DriverOptions& options)
-      : clock(options.now), fonts(options.app.contentFolder), display(options.pixels) {}
+      : zones(ZoneNamed(options.zone)),
+        clock(options.zone.empty() ? VirtualClock(options.now) : VirtualClock(options.now, zones)),
+        fonts(options.app.contentFolder),
+        display(options.pixels) {}
 
   AppDevices ForApp() { return {&clock, &files, &fonts, &display}; }
 
+  SystemClock zones;
   VirtualClock clock;
   DiskFiles files;
   SdlFonts fonts;
@@ -48,7 +62,8 @@ struct Driver::Devices {
 };
 
 Driver::Driver(DriverOptions options) : m_options(std::move(options)) {
-  KeepLargeBlocksApart();  // as the game does
+  // As the game does. The log has no hooks yet, and a peak of memory is no fault of the game's.
+  if (!KeepLargeBlocksApart()) fmt::print(stderr, "The allocator refused to map large blocks apart\n");
   if (m_options.app.contentFolder.empty()) m_options.app.contentFolder = BuiltContentFolder();
   m_devices = std::make_unique<Devices>(m_options);
   m_devices->fonts.Check();
@@ -151,7 +166,12 @@ void Driver::Release(int finger) {
 
 void Driver::Tap(std::string_view path) {
   if (App::IsPaused()) throw std::logic_error("The game is paused");
-  TapAt(TapPixelOf(path));
+  const Vec2 pixel = TapPixelOf(path);
+  // A tap that changes nothing must not read as one that worked.
+  if (const std::optional<std::string> why = WhyIgnoresTaps(path)) {
+    throw std::runtime_error(fmt::format("{} ignores taps: {}", path, *why));
+  }
+  TapAt(pixel);
 }
 
 void Driver::TapAt(Vec2 pixel) {
@@ -183,6 +203,7 @@ void Driver::SetKey(std::string_view name, bool down) {
 
 void Driver::Type(std::string text) {
   RequireRunning();
+  if (!Input::WantsText()) throw std::logic_error("No field is being edited");
   Input::FeedText(std::move(text));
   RunFrames();
 }
@@ -252,6 +273,15 @@ void Driver::RelaunchAtLevel(int level) {
     progress.m_exp += towardsNext;
   });
   WaitUntilReady();
+}
+
+void Driver::Save() {
+  RequireRunning();
+  const size_t errorsBefore = ErrorCount();
+  GameSaver::Save();
+  if (const std::optional<std::string> error = FirstErrorSince(errorsBefore)) {
+    throw std::runtime_error("The save failed: " + *error);
+  }
 }
 
 void Driver::Draw() { m_app->Draw(); }

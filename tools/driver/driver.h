@@ -19,6 +19,9 @@ struct DriverOptions {
   AppOptions app;
   /// The local time at the first launch.
   DateTime now{2027, 1, 4, 10};
+  /// The time zone, as the system names one ("Europe/Berlin", or a rule such as "CET-1CEST,M3.5.0,M10.5.0/3"), with
+  /// its summer time. Empty keeps UTC, so that a run does not hang on the zone of the machine it runs on.
+  std::string zone;
   glm::ivec2 pixels{1280, 720};
   /// What each launch starts.
   std::function<void(MainLoop&)> launch = LaunchGame;
@@ -57,6 +60,7 @@ class Driver {
   void Press(int finger, Vec2 pixel);
   void Move(int finger, Vec2 pixel);
   void Release(int finger);
+  /// Throws when the control is not shown, is covered, or would ignore the tap.
   void Tap(std::string_view path);
   void TapAt(Vec2 pixel);
   /// Lifts the finger while it still moves, so a quick drag flings.
@@ -64,6 +68,7 @@ class Driver {
   /// Scrolls the object at `path` as near to the middle of its scroll views as they go.
   void ScrollTo(std::string_view path);
   void SetKey(std::string_view name, bool down);
+  /// Into the field being edited; throws when there is none.
   void Type(std::string text);
 
   /// While it is on, a `Bot` steers the player's snake in every frame that runs.
@@ -94,11 +99,19 @@ class Driver {
   /// Launches again as a player who has played up to that level and is past the tutorial and the welcome, and waits
   /// until ready. Levels only rise.
   void RelaunchAtLevel(int level);
+  /// Saves now, as the game does from time to time. Throws, with what the game logged, when the save failed.
+  void Save();
 
   // Looking
 
   /// Exceptions, missing assets and error lines since the last call, over all launches.
   List<std::string> TakeErrors() { return std::exchange(m_errors, {}); }
+  /// How many there are now, and the first of those that came after, so that a caller can tell whether a step of its
+  /// own logged any.
+  size_t ErrorCount() const { return m_errors.size(); }
+  std::optional<std::string> FirstErrorSince(size_t count) const {
+    return m_errors.size() > count ? std::optional(m_errors[count]) : std::nullopt;
+  }
   /// Only drawing opens the graphics device.
   void Draw();
   /// Draws one frame into a PNG file.

@@ -9,6 +9,7 @@
 #include "driver/way_home.h"
 #include "engine/app/screen.h"
 #include "engine/core/number_text.h"
+#include "engine/input/input.h"
 #include "state/inventory/obj_bag.h"
 
 namespace {
@@ -51,6 +52,8 @@ void Monkey::Act() {
   if (roll < 60) return PressAKey();
   if (roll < 62) {
     const std::string_view text = kTexts[m_random.Range(0, std::size(kTexts))];
+    // A keyboard sends text only while a field is being edited.
+    if (!Input::WantsText()) return;
     Note(fmt::format("type {}", text));
     return m_driver.Type(std::string(text));
   }

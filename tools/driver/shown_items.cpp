@@ -5,8 +5,11 @@
 #include <stdexcept>
 
 #include "engine/app/screen.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
@@ -82,11 +85,42 @@ ShownWidget OnlyWidgetAt(std::string_view path, std::string_view kind, const aut
   return widgets.back();
 }
 
+/// Where the main camera shows a point of `text`, given in the text's own units.
+Vec2 PixelOf(const Camera& camera, const WorldText& text, Vec2 point) {
+  const Vec2 world = text.Object().LocalToWorld().Point(point / WorldText::kUnitsPerWorldUnit);
+  return Screen::ToPixels(camera.WorldToScreen(world));
+}
+
+/// The texts drawn in the world, such as a score's popup, that the main camera shows. They lie under the canvases.
+void AddWorldTexts(List<ShownItem>& items) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Bounds screen{Vec2(0), Screen::PixelSize()};
+  List<Bounds> cards = ListOpaqueCards();
+  for (Bounds& card : cards) card = InPixels(card);
+  const auto isUnderACard = [&cards](const Bounds& pixels) {
+    return std::ranges::any_of(cards, [&](const Bounds& card) { return card.Contains(pixels); });
+  };
+  for (const WorldText* text : Scenes::FindAll<WorldText>()) {
+    const bool seen = (camera->Layers() & LayerBit(text->Object().Layer())) != 0;
+    if (!text->IsEnabled() || !seen || text->GetColor().a <= 0 || text->GetText().empty()) continue;
+    const Bounds letters = text->Layout().TextBounds();
+    const Vec2 corner = PixelOf(*camera, *text, letters.min);
+    const Vec2 oppositeCorner = PixelOf(*camera, *text, letters.max);
+    const Bounds pixels =
+        Bounds{glm::min(corner, oppositeCorner), glm::max(corner, oppositeCorner)}.Intersection(screen);
+    if (pixels.IsEmpty() || isUnderACard(pixels)) continue;
+    const float size = Length(PixelOf(*camera, *text, {0, text->Layout().FittedSize()}) - PixelOf(*camera, *text, {}));
+    items.push_back({.path = text->Object().Path(), .pixels = pixels, .text = text->GetText(), .size = size});
+  }
+}
+
 }  // namespace
 
 List<ShownItem> ListShownItems() {
   const List<ShownWidget> widgets = ListShownWidgets();
   List<ShownItem> items;
+  AddWorldTexts(items);
   for (const ShownWidget& widget : widgets) {
     const Control* control = ControlOf(widget);
     items.push_back({.path = widget.object->Path(),
@@ -151,6 +185,18 @@ Vec2 TapPixelOf(std::string_view path) {
   if (const std::optional<Vec2> pixel = FindTapPixel(target.bounds, target.control)) return *pixel;
   const SceneObject* cover = EventSystem::Raycast(target.bounds.Center());
   throw std::runtime_error(target.object->Path() + (cover ? " is covered by " + cover->Path() : " takes no taps now"));
+}
+
+std::optional<std::string> WhyIgnoresTaps(std::string_view path) {
+  const ShownWidget target = OnlyWidgetAt(path, "shown control", [](const ShownWidget& one) { return one.control; });
+  if (target.control->Responds()) return std::nullopt;
+  for (SceneObject* object = target.object; object; object = object->Parent()) {
+    const CanvasParts& parts = CanvasParts::Of(*object);
+    const bool off = (parts.control && !parts.control->IsInteractable()) ||
+                     (InEffect(parts.group) && !parts.group->IsInteractable());
+    if (off) return object == target.object ? "it is switched off" : object->Path() + " is switched off";
+  }
+  return "it is not running";
 }
 
 std::string ShownTextAt(std::string_view path) {

@@ -12,7 +12,7 @@
 
 class SceneObject;
 
-/// A text or a control on the screen.
+/// A text or a control on the screen. A text may be drawn in the world, as a score's popup is.
 struct ShownItem {
   std::string path;
   bool isControl = false;
@@ -30,7 +30,7 @@ struct ShownItem {
   std::optional<float> size;
 };
 
-/// In draw order.
+/// In draw order: the world's texts, then the canvases'.
 List<ShownItem> ListShownItems();
 /// The controls among them that would take a tap now.
 List<ShownItem> ListTappableItems();
@@ -49,5 +49,7 @@ bool IsPathShown(std::string_view path);
 SceneObject& ActiveObjectAt(std::string_view path);
 /// The pixel at which to tap the shown control at `path`. Throws when it is covered, too.
 Vec2 TapPixelOf(std::string_view path);
+/// Which switch is off, when the shown control at `path` would ignore a tap that arrives.
+std::optional<std::string> WhyIgnoresTaps(std::string_view path);
 /// The shown text at `path`, or the label of the control there.
 std::string ShownTextAt(std::string_view path);

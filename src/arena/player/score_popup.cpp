@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kPool = "FlyText";
 constexpr float kFlightDistance = 100 / WorldText::kUnitsPerWorldUnit;
 constexpr float kFadeInDuration = 0.1F;
-/// It grows as it flies, but from a size that reads as soon as it shows.
-constexpr float kStartScale = 0.6F;
+/// It grows as it flies, but from a size that reads as soon as it shows, even in the wider view of a boost.
+constexpr float kStartScale = 0.75F;
 
 }  // namespace
 

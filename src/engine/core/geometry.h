@@ -55,6 +55,7 @@ struct Bounds {
   /// The point at a fraction of the size from the lower left corner.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const Bounds& other) const { return Contains(other.min) && Contains(other.max); }
   bool Overlaps(const Bounds& other) const {
     return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
   }

@@ -47,16 +47,43 @@ const Sprite::Level& Sprite::LevelFor(float pixelsPerUnit, TextureCache& cache) 
   return level;
 }
 
+bool Sprite::IsSolidInTheMiddle() const {
+  if (!m_solidMiddle) m_solidMiddle = ReadSolidMiddle();
+  return *m_solidMiddle;
+}
+
 TextureSlot Sprite::Load(size_t level, TextureCache& cache) const {
   if (m_unreadable) return {};
-  const std::string file = fmt::format("{}/{}.{}.png", m_atlas, m_name, level);
   try {
-    Bitmap picture = App::Devices().graphics->Decode(Resources::ReadBytes(file).value_or(""));
+    Bitmap picture = Decode(level);
     if (m_isGrey) Desaturate(picture);
     return cache.Add(picture);
   } catch (const std::exception& error) {
     m_unreadable = true;
-    Log::Error("Cannot load {}: {}", file, error.what());
+    Log::Error("Cannot load {}/{}.{}.png: {}", m_atlas, m_name, level, error.what());
     return {};
+  }
+}
+
+Bitmap Sprite::Decode(size_t level) const {
+  const std::string file = fmt::format("{}/{}.{}.png", m_atlas, m_name, level);
+  return App::Devices().graphics->Decode(Resources::ReadBytes(file).value_or(""));
+}
+
+bool Sprite::ReadSolidMiddle() const {
+  if (m_unreadable || m_levels.empty()) return false;
+  const size_t smallest = m_levels.size() - 1;
+  // The level's picture covers only its area of the sprite, and its rows run from the top down.
+  const Bounds& area = m_levels[smallest].area;
+  const Vec2 fraction = (Vec2(0.5F) - area.min) / area.Size();
+  if (fraction.x < 0 || fraction.y < 0 || fraction.x >= 1 || fraction.y >= 1) return false;
+  try {
+    const Bitmap picture = Decode(smallest);
+    const auto pixel = [](float along, int size) {
+      return std::min(static_cast<int>(along * static_cast<float>(size)), size - 1);
+    };
+    return picture.At(pixel(fraction.x, picture.size.x), pixel(1 - fraction.y, picture.size.y)).a == 255;
+  } catch (const std::exception&) {
+    return false;  // Drawing it tells of a picture that cannot be read.
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,16 @@ class Sprite {
   /// The same picture in shades of grey.
   const Sprite* Grey() const;
 
+  /// Whether its middle is solid, as a card's is and a frame's is not, read once from its smallest level.
+  bool IsSolidInTheMiddle() const;
+
   /// The level that suits a scale, loaded into `cache`. Its texture is null when its file cannot be read.
   const Level& LevelFor(float pixelsPerUnit, TextureCache& cache) const;
 
  private:
   TextureSlot Load(size_t level, TextureCache& cache) const;
+  Bitmap Decode(size_t level) const;
+  bool ReadSolidMiddle() const;
 
   std::string m_atlas;
   std::string m_name;
@@ -48,6 +54,7 @@ class Sprite {
   Insets m_border;
   bool m_isGrey = false;
   mutable bool m_unreadable = false;
+  mutable std::optional<bool> m_solidMiddle;
   mutable std::vector<Level> m_levels;
   mutable std::unique_ptr<Sprite> m_grey;
 };

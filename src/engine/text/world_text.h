@@ -18,6 +18,8 @@ class WorldText final : public Renderer {
   const std::string& GetText() const { return m_layout.Text(); }
   void SetText(std::string_view text);
   const TextStyle& Style() const { return m_layout.Style(); }
+  /// In the text's own units, of which a world unit holds `kUnitsPerWorldUnit`.
+  const TextLayout& Layout() const { return m_layout; }
   void SetStyle(TextStyle style);
 
   /// The colour of the letters. Its opacity counts for their outline too.

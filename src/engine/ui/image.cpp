@@ -39,6 +39,12 @@ Bounds Image::FilledPart() const {
   return part;
 }
 
+bool Image::IsOpaqueCard() const {
+  if (m_keepAspect || (m_fillMethod != FillMethod::None && m_fillAmount < 1)) return false;
+  // A picture that is not sliced keeps its own outline, which seldom fills its rectangle.
+  return m_sprite ? m_sprite->IsSliced() && m_sprite->IsSolidInTheMiddle() : m_solid;
+}
+
 void Image::Draw(Painter& painter, const GraphicContext& context) {
   const bool partial = m_fillMethod != FillMethod::None && m_fillAmount < 1;
   if (context.box.IsEmpty() || (partial && m_fillAmount == 0)) return;

@@ -41,6 +41,9 @@ class Image final : public Graphic {
   float FillAmount() const { return m_fillAmount; }
   void SetFillAmount(float amount) { m_fillAmount = amount > 0 ? Clamp01(amount) : 0; }
 
+  /// Whether, at full opacity, it hides all that lies wholly within its rectangle: a solid one, or a whole card.
+  bool IsOpaqueCard() const;
+
   void Draw(Painter& painter, const GraphicContext& context) override;
 
  private:

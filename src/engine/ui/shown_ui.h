@@ -18,5 +18,10 @@ struct ShownWidget {
   float textSize = 0;
 };
 
-/// In draw order. Left out are empty texts, controls that take no hits, and all that is faded out or clipped away.
+/// In draw order. Left out are empty texts, controls that take no hits, all that is faded out or clipped away, and the
+/// texts that lie wholly under an opaque card drawn after them.
 List<ShownWidget> ListShownWidgets();
+
+/// The opaque cards on the canvases, in `Screen` points: whatever lies wholly within one and is drawn before it is
+/// hidden, as the world is.
+List<Bounds> ListOpaqueCards();

@@ -5,11 +5,13 @@
 #include "driver/commands.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
+#include "engine/draw/sprites.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/game_test.h"
@@ -22,8 +24,9 @@ using testing::IsEmpty;
 /// The driver on a small screen of its own, in place of the game.
 class DriverTest : public GameTest {
  protected:
-  DriverTest() {
+  explicit DriverTest(const std::function<void(DriverOptions&)>& choose = {}) {
     m_options.launch = [this](MainLoop& /*loop*/) { BuildScreen(AddCanvas(Scenes::Active(), "Screen").Object()); };
+    if (choose) choose(m_options);
     LaunchFirstRun();
   }
 
@@ -46,6 +49,10 @@ class DriverTest : public GameTest {
     AddButton(screen, "Faded", At(Anchor::kTop, {0, 0}, {300, 150})).Add<CanvasGroup>().SetAlpha(0);
     AddButton(screen, "Under", At(Anchor::kBottomLeft, {0, 0}, {300, 150}));
     AddRect(screen, "Lid", At(Anchor::kBottomLeft, {0, 0}, {400, 200})).Add<HitArea>();
+    AddButton(screen, "Off", At(Anchor::kRight, {0, 200}, {300, 150})).Get<Button>().SetInteractable(false);
+    SceneObject& locked = AddRect(screen, "Locked", At(Anchor::kRight, {0, -200}, {300, 150}));
+    locked.Add<CanvasGroup>().SetInteractable(false);
+    AddButton(locked, "Inside", Fill());
 
     SceneObject& content = AddScrollView(screen, "List", Sized({400, 400})).Content();
     content.Rect().SetSize({400, 2000});
@@ -59,6 +66,9 @@ TEST_F(DriverTest, TapsOnlyAControlThatIsNamedInWholeNamesShownAndUncovered) {
   EXPECT_THAT(ErrorOf("tap Faded"), HasSubstr("No shown control"));
   EXPECT_THAT(ErrorOf("tap Under"), HasSubstr("covered by Kept/Screen/Lid"));
   EXPECT_THAT(ErrorOf("tap Last Row"), HasSubstr("scrolled away"));
+  // A tap that arrives but changes nothing is no success either.
+  EXPECT_EQ(ErrorOf("tap Off"), "Off ignores taps: it is switched off");
+  EXPECT_EQ(ErrorOf("tap Inside"), "Inside ignores taps: Kept/Screen/Locked is switched off");
   EXPECT_FALSE(IsShown("Last Row"));
   EXPECT_THAT(m_clicks, IsEmpty());
 
@@ -104,6 +114,32 @@ TEST_F(DriverTest, ATextsSizeIsItsFontsHeightInPixelsAfterShrinkingAndScaling) {
   EXPECT_EQ(sizeOf("Half/Text"), 16);
 }
 
+TEST_F(DriverTest, ATextWhollyUnderAnOpaqueCardIsNotShown) {
+  SceneObject& screen = ActiveObjectAt("Kept/Screen");
+  float left = -600;
+  // Without a sprite, a solid one.
+  const auto card = [&](const std::string& name, const Sprite* sprite, float alpha = 1) {
+    SceneObject& slot = AddRect(screen, name, At(Anchor::kBottom, {std::exchange(left, left + 400), 250}, {300, 150}));
+    AddRect(slot, "Text", Sized({200, 60})).Add<Text>(name);
+    SceneObject& cover = AddRect(slot, "Card", Fill());
+    Image& image = sprite ? cover.Add<Image>(sprite, Color::White()) : cover.Add<Image>(Color::White());
+    image.SetAlpha(alpha);
+  };
+  card("Solid", nullptr);
+  card("Box", Art("Kit/box"));
+  card("Frame", Art("Kit/frame"));
+  card("Faint", nullptr, 0.9F);
+  Wait(0.1);
+  List<std::string> texts;
+  const json shown = Run("ui");
+  for (const json& item : shown["items"]) {
+    if (item["kind"] == "text") texts.push_back(item["text"]);
+  }
+  EXPECT_THAT(texts, testing::IsSupersetOf({"BUY", "Frame", "Faint"}));
+  EXPECT_THAT(texts, testing::Not(testing::Contains(testing::AnyOf("Solid", "Box"))));
+  EXPECT_THAT(ErrorOf("tap Shop/Buy"), IsEmpty()) << "a card under a text hides nothing";
+}
+
 TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
   struct Case {
     std::string_view line;
@@ -115,6 +151,7 @@ TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
       {"wait", "Usage: wait S"},
       {"wait 1 2", "Usage: wait S"},
       {"kill now", "Usage: kill"},
+      {"tap", "Usage: tap PATH..."},
       {"wait -1", "\"-1\" is not from 0 to 86400"},
       // Longer than a day of game time, which would not answer for hours.
       {"wait 1e9", "\"1e9\" is not from 0 to 86400"},
@@ -127,8 +164,11 @@ TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
       {"press 1 2", "Usage: press F X Y"},
       {"press 1.5 2 3", "\"1.5\" is not a whole number"},
       {"press -100 2 3", "\"-100\" is not from 0 to 9"},
-      {"press 1 -5 3", "\"-5\" is not from 0 to 1280"},
-      {"press 1 5 721", "\"721\" is not from 0 to 720"},
+      {"press 1 -5 3", "\"-5\" is not from 0 to 1279"},
+      // One past the last pixel.
+      {"press 1 1280 3", "\"1280\" is not from 0 to 1279"},
+      {"press 1 5 720", "\"720\" is not from 0 to 719"},
+      {"press 1e0 2 3", "\"1e0\" is not a whole number"},
       {"press 99999999999 2 3", "\"99999999999\" is not from 0 to 9"},
       {"move 7 1 1", "Finger 7 is not down"},
       {"release 7", "Finger 7 is not down"},
@@ -139,13 +179,15 @@ TEST_F(DriverTest, ABadCommandGetsAnErrorThatSaysWhyAndRunsNoFrame) {
       {"ads fail load", "\"fail\" is not load or show"},
       {"network down", "\"down\" is not online or offline"},
       {"monkey -5", "\"-5\" is not from 0 to 100000"},
-      {"monkey 1e9", "\"1e9\" is not from 0 to 100000"},
+      {"monkey 1e3", "\"1e3\" is not a whole number"},
+      {"monkey 0x10", "\"0x10\" is not a whole number"},
       {"arena", "not loaded"},
       {"shot /proc/none/shot.png", "shot.png"},
       {"tap \xff", "No shown control"},
       // A control byte would cut the error short, or reach a text field.
       {std::string_view("wait 1\0 junk", 12), "control byte 0x00, at column 7"},
       {"type a\x1b", "control byte 0x1B, at column 7"},
+      {"type hello", "No field is being edited"},
   };
   const int64_t frames = Time::FrameCount();
   for (const Case& bad : kCases) {
@@ -168,4 +210,22 @@ TEST_F(DriverTest, TheWallClockAndTheErrorsCarryOverARelaunch) {
   EXPECT_NEAR((DateTime::Now() - start).TotalSeconds(), -90, 0.01);
   EXPECT_EQ(Time::RealTime(), 0);
   EXPECT_EQ(Run("errors")["errors"], json::array({"before"}));
+}
+
+/// Across the night on which summer time begins in central Europe.
+class DriverInAZoneTest : public DriverTest {
+ protected:
+  DriverInAZoneTest()
+      : DriverTest([](DriverOptions& options) {
+          options.now = DateTime(2027, 3, 28, 1, 30);
+          options.zone = "CET-1CEST,M3.5.0,M10.5.0/3";
+        }) {}
+};
+
+TEST_F(DriverInAZoneTest, TheClockKeepsItsZoneAndItsSummerTime) {
+  EXPECT_EQ(DateTime::Now().Hour(), 1);
+  EXPECT_EQ(DateTime::UtcNow().Hour(), 0);
+  Run("clock 3600");
+  EXPECT_EQ(DateTime::Now().Hour(), 3) << "two o'clock is skipped";
+  EXPECT_EQ(DateTime::UtcNow().Hour(), 1);
 }

@@ -110,7 +110,8 @@ TEST_F(DriverCommandsTest, WhatTheGameDoesNotHaveIsRefusedAndTheDriverGoesOn) {
       {"raise 1 one", "\"one\" is not a whole number"},
       {"give 99 1", "The table ITEMS has no row 99"},
       {"give 2010101 0.5", "\"0.5\" is not a whole number"},
-      {"give 2010101 1e12", "\"1e12\" is not from -1000000000 to 1000000000"},
+      {"give 2010101 1e3", "\"1e3\" is not a whole number"},
+      {"give 2010101 99999999999", "\"99999999999\" is not from -1000000000 to 1000000000"},
   };
   Launch(30);
   const double coins = Coins();
