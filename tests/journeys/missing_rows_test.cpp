@@ -185,8 +185,8 @@ const MissingRow kMissingRows[] = {
     {.name = "TheOnlineBoxOnItsWay",
      .leaveOut = WriteWithout<ONLINEREWARD_DATA>,
      .id = 8070101,
-     .shown = {"ShopEntry/Shop"},
-     .gone = {"ChestEntry/Chest"},
+     // The next box there is takes up the wait.
+     .shown = {"ShopEntry/Shop", "ChestEntry/Chest"},
      .records = Records::Played},
     {.name = "TheLevelOfThePlayer",
      .leaveOut = WriteWithout<PLAYER_LEVEL_DATA>,
