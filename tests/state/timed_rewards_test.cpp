@@ -51,6 +51,31 @@ TEST_F(SignInTest, TheFirstWeekEndsWithTheSkinAndTheNextWithAnUndoubledPrize) {
   EXPECT_EQ(Record().sign->Day(2).state, SignDayState::Lock);
 }
 
+TEST_F(SignInTest, ADayWithoutItsRowIsPassedOverAndTheLastWaitsForItsRow) {
+  UseDaysWithout(8040101);
+  Restart();
+  EXPECT_EQ(Record().sign->m_day, 1);
+  Raise(Logic_SignDay);
+  EXPECT_EQ(Coins(), 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table SIGNIN has no row 8040101")));
+
+  UseDaysWithout(8040107);
+  for (int day = 3; day <= 6; ++day) {
+    Restart(kDay);
+    Raise(Logic_SignDay);
+  }
+  Restart(kDay);
+  EXPECT_FALSE(Record().sign->CanClaimToday());
+  Raise(Logic_SignDay, true);
+  EXPECT_EQ(Record().sign->Day(7).state, SignDayState::NotObtained) << "refused, and not used up";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table SIGNIN has no row 8040107")));
+  UseRows(m_days);
+  Restart();
+  Raise(Logic_SignDay);
+  EXPECT_TRUE(PlayerSkins().IsBuyItem(kGiftSkin));
+  EXPECT_EQ(Coins(), 2 + 3 + 4 + 5 + 6);
+}
+
 class OnlineRewardTest : public StateTest {
  protected:
   OnlineRewardTest() {
