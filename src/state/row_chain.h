@@ -2,11 +2,29 @@
 
 #include "data/table.h"
 
-/// The ids from `firstId` along NEXT_ID, for as long as there is a row. A chain that loops is walked once.
+/// The ids of a chain's steps differ only in their last two digits, numbered in a run: 8030101, 8030102, and so on.
+constexpr int kChainRunSpan = 100;
+
+/// The row of a chain's step `id`, or, having told that it is missing, the next step there is: the nearest row above it
+/// in the same run of ids, as a growth chain passes over a missing step. Null when the run has none above it.
+template <class Record>
+const Record* StepOrNext(const Table<Record>& table, int id) {
+  const Record* row = table.FindOrNextAbove(id);
+  return row && row->ID / kChainRunSpan == id / kChainRunSpan ? row : nullptr;
+}
+
+/// The step that follows `row` along NEXT_ID, passing over a missing one as `StepOrNext` does. Null after the last.
+template <class Record>
+const Record* StepAfter(const Table<Record>& table, const Record& row) {
+  return row.NEXT_ID > 0 ? StepOrNext(table, row.NEXT_ID) : nullptr;
+}
+
+/// The ids from `firstId` along NEXT_ID to the last step, passing over the missing ones. A chain that loops is walked
+/// once.
 template <class Record>
 List<int> RowChain(const Table<Record>& table, int firstId) {
   List<int> ids;
-  for (const Record* row = table.Find(firstId); row && !ids.Contains(row->ID); row = table.Find(row->NEXT_ID)) {
+  for (const Record* row = StepOrNext(table, firstId); row && !ids.Contains(row->ID); row = StepAfter(table, *row)) {
     ids.push_back(row->ID);
   }
   return ids;

@@ -8,9 +8,12 @@
 #include "state/activities/obj_start_challenge.h"
 #include "state/inventory/rewards_manager.h"
 #include "state/shop/obj_shop_snake_skin.h"
+#include "support/table_cut.h"
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -187,6 +190,29 @@ TEST_F(RaceTest, ARunEarnsTheCoinsThatOpenAChest) {
   }
   EXPECT_EQ(Coins(), before + GoodsOf(first)[GameConsts::Coin]);
   EXPECT_FALSE(IsShown("Stop1/Ready") || IsShown("ChestBubble") || IsShown("Race/Open/RedDot"));
+}
+
+TEST_F(RaceTest, AStopWhoseChestLostItsRowGoesAndIsThereToClaimWithTheRowBack) {
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<REWARD_CHEST_DATA>(tables.Path(), 8080101);
+  Launch(kEveryModeOpen);
+  SetCount(kRaceCoin, Race().rewardsList[0].ACTIVE_COINCOUNT);
+  const double before = Coins();
+  Tap("RaceEntry/Race");
+  EXPECT_FALSE(IsShown("Track/Stop1"));
+  EXPECT_TRUE(IsShown("Track/Stop2"));
+  EXPECT_FALSE(IsShown("Race/Open/RedDot"));
+  Raise(EEventType::Logic_Claim_UIZooRaceReward, Race().rewardsList[0].ID);
+  EXPECT_EQ(Coins(), before);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The table REWARD_CHEST has no row 8080101")));
+
+  std::filesystem::remove(tables.Path() / REWARD_CHEST_DATA::kTable);
+  Relaunch();
+  Tap("RaceEntry/Race");
+  Tap("Track/Stop1");
+  CollectRewards();
+  EXPECT_EQ(Coins(), before + GoodsOf(Race().rewardsList[0])[GameConsts::Coin]);
 }
 
 TEST_F(RaceTest, APassMultipliesWhatAVideoGives) {

@@ -6,6 +6,7 @@
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
+#include "support/table_cut.h"
 
 namespace {
 
@@ -74,6 +75,31 @@ TEST_F(DailyRewardsTest, SigningInPaysEachOfEightDaysOnce) {
   Relaunch();
   EXPECT_EQ(Coins(), before + 100);
   EXPECT_TRUE(PlayerSkins().IsBuyItem(kWeekSkin));
+}
+
+TEST_F(DailyRewardsTest, AFirstDayWithoutItsRowIsPassedOverForTheSecondDaysGift) {
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<SIGNIN_DATA>(tables.Path(), GameConsts::Sginin_FirstID);
+  Launch(2);
+  const List<int>& second = DICT_SIGNIN::Para()[GameConsts::Sginin_FirstID + 1].REWARD_ITEMS;
+  const double before = PlayerBag().Count(second[0]);
+  Tap("SignInEntry/SignIn");
+  EXPECT_TRUE(IsShown("Day2/Today"));
+  EXPECT_FALSE(IsShown("Day1/Today"));
+  Tap("Double");
+  WatchVideo();
+  Tap("Collect");
+  EXPECT_EQ(PlayerBag().Count(second[0]), before + 2 * second[1]);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                           testing::Each(testing::HasSubstr("The table SIGNIN has no row 8040101"))));
+
+  std::filesystem::remove(tables.Path() / SIGNIN_DATA::kTable);
+  Relaunch();
+  NextDay();
+  Tap("SignInEntry/SignIn");
+  EXPECT_TRUE(IsShown("Day3/Today"));
+  EXPECT_TRUE(IsShown("Day1/Count"));
 }
 
 TEST_F(DailyRewardsTest, TheChestGivesItsBoxesInTurnAndThenStaysAwayUntilTomorrow) {

@@ -1,6 +1,7 @@
 #include "arena/match/snake_manager.h"
 #include "arena/player/snake_player.h"
 #include "data/mode_tables.h"
+#include "data/snake_tables.h"
 #include "engine/app/screen.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/slider.h"
@@ -12,6 +13,7 @@
 #include "state/progress/obj_achievement.h"
 #include "state/shop/obj_shop_snake_skin.h"
 #include "support/game_test.h"
+#include "support/table_cut.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -237,6 +239,25 @@ TEST_F(HubTest, TheArrowsGoRoundTheUsableSkinsAndTheChoiceIsSaved) {
   Tap("PreviousSkin");
   Game().KillAndRelaunch();
   EXPECT_EQ(PlayerSkins().CurrentUseItem(), kOwned);
+}
+
+TEST_F(HubTest, TheArrowsPassOverAnOwnedSkinThatHasLostAPartsRow) {
+  constexpr int kOwned = 4020201;
+  constexpr int kBroken = 4020202;
+  const TemporaryFolder tables;
+  WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), 4040080);
+  m_options.app.tablesFolder = tables.Path();
+  Launch(1, [] {
+    for (const int skin : {kOwned, kBroken}) PlayerSkins().BuyItem(skin, false, false);
+  });
+  List<int> worn;
+  for (const char* arrow : {"NextSkin", "NextSkin", "NextSkin", "PreviousSkin"}) {
+    Tap(arrow);
+    worn.push_back(Match().m_snakePlayer->m_skinID);
+  }
+  EXPECT_THAT(worn, ElementsAre(kOwned, GameConsts::DefaultSkinID, kOwned, GameConsts::DefaultSkinID));
+  EXPECT_NE(PlayerSkins().CurrentUseItem(), kBroken);
+  EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("The table SNAKEBODY has no row 4040080")));
 }
 
 TEST_F(HubTest, TheExperienceBarShowsTheLevelsShareAndIsFullWhereNoneIsNeeded) {

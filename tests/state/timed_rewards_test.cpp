@@ -7,12 +7,19 @@ class SignInTest : public StateTest {
  protected:
   SignInTest() {
     UseFeature(GameConsts::SystemUnlockSign);
-    List<SIGNIN_DATA> days;
-    for (int day = 1; day <= 6; ++day) days.push_back({.ID = 8040100 + day, .REWARD_ITEMS = {kCoin, day}});
-    days.push_back({.ID = 8040107, .REWARD_ITEMS = {0}, .RANDOM_REWARD = {kStar, 4, kGiftSkin, 1}});
-    UseRows(days);
+    for (int day = 1; day <= 6; ++day) m_days.push_back({.ID = 8040100 + day, .REWARD_ITEMS = {kCoin, day}});
+    m_days.push_back({.ID = 8040107, .REWARD_ITEMS = {0}, .RANDOM_REWARD = {kStar, 4, kGiftSkin, 1}});
+    UseRows(m_days);
     Launch();
   }
+  /// The days from the next launch on, less the row of `missing`.
+  void UseDaysWithout(int missing) {
+    List<SIGNIN_DATA> kept = m_days;
+    std::erase_if(kept, [&](const SIGNIN_DATA& day) { return day.ID == missing; });
+    UseRows(kept);
+  }
+
+  List<SIGNIN_DATA> m_days;
 };
 
 TEST_F(SignInTest, MovesOnOneDayAtTheMidnightAfterAClaim) {
@@ -44,6 +51,31 @@ TEST_F(SignInTest, TheFirstWeekEndsWithTheSkinAndTheNextWithAnUndoubledPrize) {
   EXPECT_EQ(Record().sign->Day(2).state, SignDayState::Lock);
 }
 
+TEST_F(SignInTest, ADayWithoutItsRowIsPassedOverAndTheLastWaitsForItsRow) {
+  UseDaysWithout(8040101);
+  Restart();
+  EXPECT_EQ(Record().sign->m_day, 1);
+  Raise(Logic_SignDay);
+  EXPECT_EQ(Coins(), 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table SIGNIN has no row 8040101")));
+
+  UseDaysWithout(8040107);
+  for (int day = 3; day <= 6; ++day) {
+    Restart(kDay);
+    Raise(Logic_SignDay);
+  }
+  Restart(kDay);
+  EXPECT_FALSE(Record().sign->CanClaimToday());
+  Raise(Logic_SignDay, true);
+  EXPECT_EQ(Record().sign->Day(7).state, SignDayState::NotObtained) << "refused, and not used up";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table SIGNIN has no row 8040107")));
+  UseRows(m_days);
+  Restart();
+  Raise(Logic_SignDay);
+  EXPECT_TRUE(PlayerSkins().IsBuyItem(kGiftSkin));
+  EXPECT_EQ(Coins(), 2 + 3 + 4 + 5 + 6);
+}
+
 class OnlineRewardTest : public StateTest {
  protected:
   OnlineRewardTest() {
@@ -67,18 +99,48 @@ TEST_F(OnlineRewardTest, OnlyTimeInTheGameFillsABox) {
   EXPECT_EQ(Coins(), 1);
 }
 
-TEST_F(OnlineRewardTest, TheBoxesReturnAtEveryMidnightAndNotBefore) {
-  for (int day = 1; day <= 3; ++day) {
+TEST_F(OnlineRewardTest, TheBoxesReturnAtTheFirstMidnightOfARunAndAtEachLaterStartAndNotBefore) {
+  const auto openBoth = [this] {
     OpenAfter(11);
     OpenAfter(6);
-    EXPECT_EQ(Coins(), 11 * day);
-    if (day < 3) Jump(kDay);
-  }
+  };
+  openBoth();
+  Jump(kDay);
+  openBoth();
+  EXPECT_EQ(Coins(), 22);
+  Jump(kDay);
+  openBoth();
+  EXPECT_EQ(Coins(), 22) << "a second midnight in one run brings no boxes";
+  Restart();
+  openBoth();
+  EXPECT_EQ(Coins(), 33);
+
   Restart(-kDay);
   RunSeconds(11);
   Jump(kDay);
   EXPECT_FALSE(Record().onlineReward->boxAvailable);
   EXPECT_EQ(Record().onlineReward->m_rewardID, 0);
+}
+
+TEST_F(OnlineRewardTest, ABoxWithoutItsRowIsPassedOverForTheNextThereIsEvenWhenItWasOnItsWay) {
+  const ONLINEREWARD_DATA first{.ID = 1, .NEXT_ID = 2, .REWARD_ITEMS = {kCoin, 1}, .CD = 10};
+  const ONLINEREWARD_DATA second{.ID = 2, .NEXT_ID = 3, .REWARD_ITEMS = {kCoin, 10}, .CD = 5};
+  const ONLINEREWARD_DATA third{.ID = 3, .REWARD_ITEMS = {kCoin, 100}, .CD = 5};
+  UseRows<ONLINEREWARD_DATA>({first, third});
+  Restart();
+  OpenAfter(11);
+  OpenAfter(6);
+  EXPECT_EQ(Coins(), 101);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table ONLINEREWARD has no row 2")));
+
+  UseRows<ONLINEREWARD_DATA>({first, second, third});
+  Restart(kDay);
+  OpenAfter(11);
+  UseRows<ONLINEREWARD_DATA>({first, third});
+  Restart();
+  OpenAfter(6);
+  EXPECT_EQ(Coins(), 202);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table ONLINEREWARD has no row 2")));
 }
 
 class ScoreBonusTest : public StateTest {

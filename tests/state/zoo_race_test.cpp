@@ -44,6 +44,23 @@ TEST_F(ZooRaceTest, EachChestOpensOnceItsCoinsAreReached) {
   EXPECT_EQ(PlayerSkins().CurrentUseItem(), kGiftSkin);
 }
 
+TEST_F(ZooRaceTest, AStopWhoseChestLacksItsRowIsRefusedUntilTheRowIsBack) {
+  UseRows<REWARD_CHEST_DATA>({});
+  Restart();
+  PlayerBag().Item(kRaceCoin).Add(150);
+  EXPECT_FALSE(Race().HasChestCanClaim());
+  ClaimAll();
+  ClaimAll();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_FALSE(Race().IsClaimedChest(kNearStop));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table REWARD_CHEST has no row 80")));
+
+  UseRows<REWARD_CHEST_DATA>({{.ID = kChest, .REWARD_ITEMS = {kCoin, 50}}});
+  Restart();
+  ClaimAll();
+  EXPECT_EQ(Coins(), 50);
+}
+
 TEST_F(ZooRaceTest, AnEndedRaceNeverPaysAgainNotEvenWithTheClockSetBack) {
   PlayerBag().Item(kRaceCoin).Add(200);
   ClaimAll();

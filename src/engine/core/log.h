@@ -69,3 +69,17 @@ bool RunContained(std::string_view where, Callback&& callback) {
     return false;
   }
 }
+
+/// Runs one callback that fills a part from table rows. A missing row (`MissingEntry`) is logged and ends it: the
+/// result is false then, and the part goes without it. Any other error is a fault in the callback, not in the data,
+/// and goes on up to the callback that runs this one, which logs it as any error is logged.
+template <class Callback>
+bool RunUnlessMissing(std::string_view where, Callback&& callback) {
+  try {
+    callback();
+    return true;
+  } catch (const MissingEntry& missing) {
+    Log::Exception(missing, where);
+    return false;
+  }
+}

@@ -11,7 +11,9 @@
 #include "state/obj_player.h"
 #include "ui/panel/row_sprites.h"
 
-void UIActivityZooRaceChestItem::Start() { button->onClick.Add(this, &UIActivityZooRaceChestItem::OnClick); }
+void UIActivityZooRaceChestItem::Start() {
+  button->onClick.Add(this, WhileFilled(this, &UIActivityZooRaceChestItem::OnClick));
+}
 
 ChestStatus UIActivityZooRaceChestItem::GetStatus() const {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(rewardID);
@@ -23,12 +25,16 @@ void UIActivityZooRaceChestItem::Refresh() {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(rewardID);
   if (!stop) return Hide();
   Show();
-  const ChestStatus status = GetStatus();
-  score->SetText(ToText(stop->ACTIVE_COINCOUNT));
-  ray->SetActive(status == ChestStatus::Unlock);
-  activeBG->SetActive(status != ChestStatus::Lock);
-  inactiveBG->SetActive(status == ChestStatus::Lock);
-  chest->SetSprite(GetSprite(status, stop->REWARD_CHEST));
+  // A stop whose chest has lost its row cannot be claimed, and goes until the row is back.
+  RefreshContained([&] {
+    DICT_REWARD_CHEST::Para()[stop->REWARD_CHEST];
+    const ChestStatus status = GetStatus();
+    score->SetText(ToText(stop->ACTIVE_COINCOUNT));
+    ray->SetActive(status == ChestStatus::Unlock);
+    activeBG->SetActive(status != ChestStatus::Lock);
+    inactiveBG->SetActive(status == ChestStatus::Lock);
+    chest->SetSprite(GetSprite(status, stop->REWARD_CHEST));
+  });
 }
 
 const Sprite* UIActivityZooRaceChestItem::GetSprite(ChestStatus status, int chestId) {

@@ -64,8 +64,8 @@ void UIStartMenu::WireEntries() {
 
 void UIStartMenu::Refresh() {
   // Each part reads rows of its own, and one without them must not keep the modes locked.
-  RunContained("refreshing the hub's skin", [this] { m_skins->Refresh(); });
-  RunContained("refreshing the hub's header", [this] { RefreshHeader(); });
+  RunUnlessMissing("refreshing the hub's skin", [this] { m_skins->Refresh(); });
+  RunUnlessMissing("refreshing the hub's header", [this] { RefreshHeader(); });
   Raise(EEventType::Logic_UIAchievement_Refresh);
   m_locks->RefreshGameModeEntryUnlock();
   AchievementRedDot();

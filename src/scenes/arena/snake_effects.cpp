@@ -4,9 +4,9 @@
 #include "engine/tween/ease.h"
 #include "framework/game_consts.h"
 #include "scenes/arena/arena_layout.h"
-#include "scenes/build_part.h"
 #include "scenes/theme/motion.h"
 #include "scenes/theme/pictures.h"
+#include "ui/panel/build_part.h"
 
 namespace arena {
 namespace {

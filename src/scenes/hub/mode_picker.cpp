@@ -1,9 +1,9 @@
 #include "arena/match/snake_manager.h"
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
-#include "scenes/build_part.h"
 #include "scenes/hub/hub_parts.h"
 #include "scenes/theme/theme.h"
+#include "ui/panel/build_part.h"
 
 using namespace theme;
 

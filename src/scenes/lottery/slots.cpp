@@ -1,6 +1,5 @@
 #include "data/lottery_tables.h"
 #include "engine/draw/sprites.h"
-#include "scenes/build_part.h"
 #include "scenes/lottery/fairground.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
@@ -9,6 +8,7 @@
 #include "shop/lottery/ui_slot_roller.h"
 #include "state/activities/obj_slot.h"
 #include "state/obj_player.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;

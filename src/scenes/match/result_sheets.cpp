@@ -4,9 +4,9 @@
 #include "data/mode_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
-#include "scenes/build_part.h"
 #include "scenes/match/team_looks.h"
 #include "scenes/theme/theme.h"
+#include "ui/panel/build_part.h"
 #include "ui/result/ui_result.h"
 
 using namespace theme;

@@ -2,7 +2,6 @@
 #include "arena/match/team_roster.h"
 #include "data/mode_tables.h"
 #include "framework/game_consts.h"
-#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/match/team_looks.h"
 #include "scenes/screens.h"
@@ -10,6 +9,7 @@
 #include "scenes/theme/tall_shift.h"
 #include "scenes/theme/theme.h"
 #include "ui/match/ui_match.h"
+#include "ui/panel/build_part.h"
 
 using namespace theme;
 

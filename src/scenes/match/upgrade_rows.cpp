@@ -3,8 +3,8 @@
 #include "data/boost_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/game_consts.h"
-#include "scenes/build_part.h"
 #include "scenes/theme/theme.h"
+#include "ui/panel/build_part.h"
 
 using namespace theme;
 

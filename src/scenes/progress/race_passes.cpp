@@ -1,10 +1,10 @@
 #include "data/item_tables.h"
 #include "framework/game_consts.h"
 #include "home/activities/ui_activity_passport.h"
-#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 #include "scenes/theme/theme.h"
+#include "ui/panel/build_part.h"
 
 using namespace theme;
 

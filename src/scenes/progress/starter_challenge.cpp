@@ -2,13 +2,13 @@
 #include "engine/core/number_text.h"
 #include "framework/game_consts.h"
 #include "home/activities/ui_starter_challenge.h"
-#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/screens.h"
 #include "scenes/theme/game_widgets.h"
 #include "scenes/theme/theme.h"
 #include "state/activities/obj_start_challenge.h"
 #include "state/inventory/rewards_manager.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;

@@ -2,11 +2,11 @@
 #include "data/reward_tables.h"
 #include "engine/draw/sprites.h"
 #include "framework/game_consts.h"
-#include "scenes/build_part.h"
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
 #include "shop/rewards/ui_sign_in.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;

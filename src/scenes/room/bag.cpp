@@ -5,11 +5,11 @@
 #include "home/room/bag/item_widgets.h"
 #include "home/room/bag/ui_bag.h"
 #include "home/room/level/level_state_panels.h"
-#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/room/room_parts.h"
 #include "scenes/theme/theme.h"
 #include "state/inventory/obj_bag.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;

@@ -4,7 +4,6 @@
 
 #include "data/item_tables.h"
 #include "engine/core/number_text.h"
-#include "scenes/build_part.h"
 #include "scenes/game_ui.h"
 #include "scenes/shop/offer_cards.h"
 #include "shop/packs/coin_pack_pages.h"
@@ -14,6 +13,7 @@
 #include "shop/unplaced/ui_shop_promotion.h"
 #include "state/shop/obj_shop.h"
 #include "state/shop/obj_shop_packs.h"
+#include "ui/panel/build_part.h"
 
 using namespace theme;
 

@@ -2,12 +2,12 @@
 #include "data/shop_tables.h"
 #include "engine/ui/layout.h"
 #include "framework/text/count_text.h"
-#include "scenes/build_part.h"
 #include "scenes/screens.h"
 #include "scenes/shop/offer_cards.h"
 #include "scenes/theme/game_widgets.h"
 #include "shop/offers/ui_shop.h"
 #include "state/inventory/rewards_manager.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 
 using namespace theme;

@@ -32,9 +32,8 @@ void UIMapItem::RefreshState() {
 }
 
 void UIMapItem::OnItemClick() {
-  if (!IsFilled()) return;
   if (Floor().Type() == MapItemType::UNLOCK) {
-    uiShopComp->WatchVideo(VideoPlacement(DICT_LEVELBG::Para()[itemID]), WhileAlive(this, &UIMapItem::CountVideo));
+    uiShopComp->WatchVideo(VideoPlacement(DICT_LEVELBG::Para()[itemID]), WhileFilled(this, &UIMapItem::CountVideo));
   } else {
     SelectUseMapItem();
   }

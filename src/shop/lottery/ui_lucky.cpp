@@ -16,6 +16,7 @@
 #include "state/inventory/track_names.h"
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
+#include "ui/panel/build_part.h"
 #include "ui/panel/row_sprites.h"
 #include "ui/widgets/ui_lock_button.h"
 
@@ -111,7 +112,7 @@ void UILucky::Start() {
   WireButtons();
   for (LuckyWheel* wheel : Wheels()) {
     Listen(StateOf(*wheel).readyEvent, this, [this, wheel] { OnReady(*wheel); });
-    RunContained("building the slots of a wheel", [&] { BuildCells(*wheel); });
+    if (!BuildPart(*wheel->disc, "the slots of a wheel", [&] { BuildCells(*wheel); })) wheel->cells.clear();
   }
   AddPanelAnalyticsEvent("luckyspin_show", "luckyspin_close", {"free_luckyspin_video"});
 }

@@ -31,13 +31,10 @@ void UIShopOfferItem::Start() {
   });
   OnTap(m_buyBtn, this, &UIShopOfferItem::BuyItem);
   if (!m_adBtn) return;
-  OnTap(m_adBtn, this, [this] {
-    if (IsFilled()) WatchAd();
-  });
+  OnTap(m_adBtn, this, &UIShopOfferItem::WatchAd);
 }
 
 void UIShopOfferItem::BuyItem() {
-  if (!IsFilled()) return;
   if (m_itemID != 0) BuyRow();
   if (m_iapID != 0) Store::Request(m_iapID);
 }
@@ -60,7 +57,7 @@ void UIShopPropBigItem::BuyRow() {
 }
 
 void UIShopPropBigItem::WatchAd() {
-  uiShopComp->WatchVideo(UIShop::kLuckyBagVideo, WhileAlive(this, [this] { DrawBundle(); }));
+  uiShopComp->WatchVideo(UIShop::kLuckyBagVideo, WhileFilled(this, &UIShopPropBigItem::DrawBundle));
 }
 
 void UIShopPropBigItem::DrawBundle() const {
@@ -101,7 +98,7 @@ void UIShopPropItem::BuyRow() {
 
 void UIShopPropItem::WatchAd() {
   const auto give = [this] { GiveBundle(DICT_SHOP_ITEMS::Para()[m_itemID].REWARD_ITEMS); };
-  AdvertisementManager::ShowRewardedAd({}, {}, {}, WhileAlive(this, give));
+  AdvertisementManager::ShowRewardedAd({}, {}, {}, WhileFilled(this, give));
 }
 
 void UIShopPropItem::BuyFinished() { GiveBundle(DICT_IAP::Para()[m_iapID].REWARD_ITEMS); }

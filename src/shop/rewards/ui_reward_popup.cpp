@@ -106,7 +106,7 @@ void UIRewardPopup::ShowView(bool isList) {
 
 void UIRewardPopup::GetReward() {
   // Only what was drawn flies; and a flight that fails must not keep the popup open.
-  RunContained("flying a reward", [this] {
+  RunUnlessMissing("flying a reward", [this] {
     if (m_listedItems.empty()) Fly(*m_icon, m_itemID);
     for (int slot = 0; slot < m_listedItems.Count(); ++slot) Fly(*m_rewardIconList[slot], m_listedItems[slot]);
   });

@@ -54,7 +54,7 @@ void UISignIn::Start() {
   });
   SetUpEntry();
   if (Sign().unlocked) Sign().isShowThisTime = Sign().SignToday();
-  signMenuBtnRedDot->SetActive(!Sign().SignToday());
+  signMenuBtnRedDot->SetActive(Sign().CanClaimToday());
   AddPanelAnalyticsEvent("sign_show", "sign_close", {"free_sign_video"});
 }
 
@@ -79,19 +79,20 @@ void UISignIn::RefreshUI() {
   const ObjSign& sign = Sign();
   for (int i = 0; i < uiSignInItem.Count(); ++i) uiSignInItem[i]->SetStatus(sign.Day(i + 1));
   const bool claimed = sign.SignToday();
-  SetShown(adBtn, !claimed && !sign.Day(sign.m_day + 1).IsSkinReward());
-  SetShown(receiveBtn, !claimed);
+  const bool claimable = sign.CanClaimToday();
+  SetShown(adBtn, claimable && !sign.Day(sign.m_day + 1).IsSkinReward());
+  SetShown(receiveBtn, claimable);
   SetShown(receivedBtn, claimed);
-  SetShown(signMenuBtnRedDot, !claimed);
+  SetShown(signMenuBtnRedDot, claimable);
 }
 
 void UISignIn::Receive() {
   AnalyticsSDKManager::Instance()->SignClick();
-  if (!Sign().SignToday()) Raise(EEventType::Logic_SignDay);
+  if (Sign().CanClaimToday()) Raise(EEventType::Logic_SignDay);
 }
 
 // The claim's own reports come before the video's result.
 void UISignIn::Ad() {
   AnalyticsEventADSClick(kVideo);
-  if (!Sign().SignToday()) RequestVideoReportingAfter(kVideo, [] { Raise(EEventType::Logic_SignDay, true); });
+  if (Sign().CanClaimToday()) RequestVideoReportingAfter(kVideo, [] { Raise(EEventType::Logic_SignDay, true); });
 }

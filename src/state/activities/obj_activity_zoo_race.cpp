@@ -32,6 +32,8 @@ std::optional<ItemCounts> OpenChest(int chestId) {
   return goods;
 }
 
+bool HasChest(const LEVEL_ACTIVITYREWARD_DATA& stop) { return DICT_REWARD_CHEST::Para().Contains(stop.REWARD_CHEST); }
+
 /// Raises the multiplier to that of a pass, and returns the pass's other (id, count) pairs.
 List<List<int>> ApplyPassMultiplier(int passId) {
   List<List<int>> goods = RewardsManager::Pairs(DICT_IAP::Para()[passId].REWARD_ITEMS);
@@ -100,7 +102,7 @@ float ObjActivityZooRace::GetPassportMul() {
 }
 
 bool ObjActivityZooRace::CanClaimChest(const LEVEL_ACTIVITYREWARD_DATA& stop) const {
-  return IsActivityOpen() && GetActivityCoin() >= stop.ACTIVE_COINCOUNT && !IsClaimedChest(stop.ID);
+  return IsActivityOpen() && GetActivityCoin() >= stop.ACTIVE_COINCOUNT && !IsClaimedChest(stop.ID) && HasChest(stop);
 }
 
 bool ObjActivityZooRace::HasChestCanClaim() const {
@@ -191,7 +193,10 @@ void ObjActivityZooRace::CloseActiviy() {
 
 void ObjActivityZooRace::ClaimChest(const IEvent& evt) {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(evt.GetParam1<int>());
-  if (!stop || !CanClaimChest(*stop)) return;
+  if (!stop) return;
+  // Refused before anything is given or marked, so that the stop is still there to claim once its chest is back.
+  if (!HasChest(*stop)) return TellMissingRow(REWARD_CHEST_DATA::kTable, stop->REWARD_CHEST);
+  if (!CanClaimChest(*stop)) return;
   if (!stop->REWARD_SKIN.empty() && stop->REWARD_SKIN[0] > 0) RewardsManager::ObtainRewardSkin(stop->REWARD_SKIN);
   if (const auto goods = OpenChest(stop->REWARD_CHEST)) RewardsManager::ShowPopup(*goods);
   claimedChest.Add(stop->ID);

@@ -7,6 +7,7 @@
 #include "state/calendar.h"
 #include "state/inventory/obj_bag.h"
 #include "state/inventory/rewards_manager.h"
+#include "state/row_chain.h"
 
 namespace {
 
@@ -27,15 +28,18 @@ void ObjOnlineReward::Init() {
   // The boxes fill from the very first launch; only their button waits for its feature.
   m_unlocked = true;
   if (m_rewardID < 0) StartActivity();
-  // A box that its row has left ends the day's boxes, as the last one does; the next day starts them again.
-  if (m_rewardID > 0 && !RunContained("resuming the online box", [this] { DICT_ONLINEREWARD::Para()[m_rewardID]; })) {
-    m_rewardID = 0;
-    boxAvailable = false;
-  }
+  if (m_rewardID > 0) ResumeBox();
   Listen(EEventType::Logic_OnlineReward_Open, this, &ObjOnlineReward::OpenBox);
   Listen(EEventType::Logic_OnlineReward_DailyRefresh, this, &ObjOnlineReward::OnlineRewardDailyRefresh);
   if (!boxAvailable && m_rewardID > 0) StartRemainderTimer();
   StartDateTimer();
+}
+
+void ObjOnlineReward::ResumeBox() {
+  // A box that has lost its row is passed over for the next there is, which takes up the wait where it was.
+  const ONLINEREWARD_DATA* box = StepOrNext(DICT_ONLINEREWARD::Para(), m_rewardID);
+  m_rewardID = box ? box->ID : 0;
+  if (!box) boxAvailable = false;
 }
 
 void ObjOnlineReward::StartActivity() {
@@ -69,12 +73,12 @@ void ObjOnlineReward::OpenBox() {
   const ONLINEREWARD_DATA& box = DICT_ONLINEREWARD::Para()[m_rewardID];
   for (const List<int>& pair : RewardsManager::Pairs(box.REWARD_ITEMS)) {
     // A good without its row costs only itself: the box is opened, and the next one comes.
-    RunContained("giving a good of the online box", [&] {
+    RunUnlessMissing("giving a good of the online box", [&] {
       PlayerBag().Item(pair[0]).Add(pair[1]);
       RewardsManager::ShowPopup(pair[0], pair[1]);
     });
   }
-  if (box.NEXT_ID != 0) return WaitForBox(box.NEXT_ID);
+  if (const ONLINEREWARD_DATA* next = StepAfter(DICT_ONLINEREWARD::Para(), box)) return WaitForBox(next->ID);
   m_rewardID = 0;
   Raise(EEventType::Logic_OnlineReward_Inactive);
 }
@@ -82,7 +86,10 @@ void ObjOnlineReward::OpenBox() {
 void ObjOnlineReward::StartDateTimer() { StartTicking(kDateTimer, WhileAlive(this, &ObjOnlineReward::CheckDate)); }
 
 void ObjOnlineReward::CheckDate() const {
-  if (MidnightsSince(m_lastStartTime) > 0) Raise(EEventType::Logic_OnlineReward_DailyRefresh);
+  if (MidnightsSince(m_lastStartTime) <= 0) return;
+  // Once in a run of the app, at its first midnight: the next start looks again.
+  TL::Timer::Kill(kDateTimer);
+  Raise(EEventType::Logic_OnlineReward_DailyRefresh);
 }
 
 void ObjOnlineReward::OnlineRewardDailyRefresh() {

@@ -26,6 +26,7 @@ struct ObjOnlineReward : ObjBase {
   }
 
  private:
+  void ResumeBox();
   void StartActivity();
   void WaitForBox(int id);
   void StartRemainderTimer();

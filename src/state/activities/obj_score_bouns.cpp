@@ -50,7 +50,10 @@ List<int> ObjScoreBouns::GetAllPrecentRate() {
 }
 
 int ObjScoreBouns::GetNextID() const {
-  return level == 0 ? GameConsts::ScoreBouns_FirstID : DICT_SCOREBONUS::Para()[level].NEXT_ID;
+  const auto& table = DICT_SCOREBONUS::Para();
+  const SCOREBONUS_DATA* next =
+      level == 0 ? StepOrNext(table, GameConsts::ScoreBouns_FirstID) : StepAfter(table, table[level]);
+  return next ? next->ID : 0;
 }
 
 const SCOREBONUS_DATA* ObjScoreBouns::GetScoreBonusData(int id) { return DICT_SCOREBONUS::Para().Find(id); }

@@ -75,6 +75,7 @@ void ObjSign::Init() {
   for (int day = 1; day <= GameConsts::Sginin_CycleDays; ++day) CreateItem(day);
   CheckUnlock();
   CheckRefresh();
+  PassOverMissingDay();
   TL::Timer::Start(kCheckSeconds, WhileAlive(this, &ObjSign::CheckRefresh)).SetLoops(TL::Timer::kEndless);
   isShowThisTime = false;
 }
@@ -102,6 +103,7 @@ void ObjSign::CheckRefresh() {
   if (objSignDays.HasIndex(m_day) && SignToday()) ++m_day;
   if (!objSignDays.HasIndex(m_day)) ResetData();
   objSignDays[m_day]->Reset();
+  PassOverMissingDay();
   nextClaimTime = DateTime::Today().AddDays(1);
   GameSaver::Save();
   Raise(EEventType::Login_SignRefresh);
@@ -115,8 +117,23 @@ void ObjSign::ResetData() {
   }
 }
 
+void ObjSign::PassOverMissingDay() {
+  // The days are a run of rows: one that has lost its row is passed over for the next there is, so that the week goes
+  // on and nothing is claimed for it. The last day has none after it, and waits for its row.
+  for (int next = m_day + 1; !SignToday() && !objSignDays[m_day]->GetDayData() && objSignDays.HasIndex(next); ++next) {
+    TellMissingRow(SIGNIN_DATA::kTable, objSignDays[m_day]->id);
+    objSignDays[m_day]->state = SignDayState::Lock;
+    m_day = next;
+    objSignDays[m_day]->Reset();
+  }
+}
+
 void ObjSign::GetReward(const IEvent& evt) {
   if (SignToday()) return;
+  // Refused while the day lacks its row, before anything is used up.
+  if (const ObjSignDay& today = *objSignDays[m_day]; !today.GetDayData()) {
+    return TellMissingRow(SIGNIN_DATA::kTable, today.id);
+  }
   objSignDays[m_day]->ObtainRewards(evt.HasParam1() && evt.GetParam1<bool>());
   Raise(EEventType::Logic_SignDayFinished);
   if (m_day == GameConsts::Sginin_CycleDays - 1) Raise(EEventType::Login_SignFinish);

@@ -48,6 +48,8 @@ struct ObjSign : ObjBase {
 
   /// Whether the current day has been claimed.
   bool SignToday() const { return objSignDays[m_day]->state == SignDayState::Obtained; }
+  /// Whether the current day can be claimed now: not yet claimed, and with its row.
+  bool CanClaimToday() const { return !SignToday() && objSignDays[m_day]->GetDayData(); }
   /// The day numbered 1 to 7, or null.
   ObjSignDay* GetItemByDayIdx(int day) const;
   ObjSignDay& Day(int day) const { return RequireEntry(GetItemByDayIdx(day), day); }
@@ -73,5 +75,6 @@ struct ObjSign : ObjBase {
   void CheckUnlock();
   void CheckRefresh();
   void ResetData();
+  void PassOverMissingDay();
   void GetReward(const IEvent& evt);
 };

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 
 bool RefreshPart(SceneObject& part, const Action& refresh) {
-  if (RunContained(fmt::format("refreshing {}", part.Path()), refresh)) return true;
+  if (RunUnlessMissing(fmt::format("refreshing {}", part.Path()), refresh)) return true;
   part.SetActive(false);
   return false;
 }

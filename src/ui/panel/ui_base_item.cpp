@@ -16,7 +16,7 @@ void UIBaseItem::Hide(const IEvent& evt) {
 
 bool UIBaseItem::RefreshContained(const Action& refresh) const {
   if (m_unfilled) return false;
-  if (m_uiItemRoot ? RefreshPart(*m_uiItemRoot, refresh) : RunContained("refreshing a cell", refresh)) return true;
+  if (m_uiItemRoot ? RefreshPart(*m_uiItemRoot, refresh) : RunUnlessMissing("refreshing a cell", refresh)) return true;
   m_unfilled = true;
   // Its owner may show it by its object, as a feature does its hub entry, and must not bring it back.
   if (m_uiItemRoot) m_uiItemRoot->Withhold();

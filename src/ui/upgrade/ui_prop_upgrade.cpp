@@ -29,7 +29,7 @@ List<std::string> UIPropUpgradeItem::VideoPlacements() {
 }
 
 void UIPropUpgradeItem::Start() {
-  m_buyBtn->onClick.Add(this, &UIPropUpgradeItem::Buy);
+  m_buyBtn->onClick.Add(this, WhileFilled(this, &UIPropUpgradeItem::Buy));
   OnTap(m_ADBtn, this, &UIPropUpgradeItem::WatchAd);
   Listen(EEventType::Logic_ReduceItem, this, &UIPropUpgradeItem::RefreshUI);
   Listen(EEventType::Logic_AddItem, this, &UIPropUpgradeItem::RefreshUI);
@@ -73,7 +73,6 @@ void UIPropUpgradeItem::ShowLevel() {
 }
 
 void UIPropUpgradeItem::Buy() {
-  if (!IsFilled()) return;
   ReportClick();
   if (!PlayerBag().Item(GameConsts::Coin).Reduce(NextPrice())) return;
   Upgradation();
@@ -81,10 +80,9 @@ void UIPropUpgradeItem::Buy() {
 }
 
 void UIPropUpgradeItem::WatchAd() {
-  if (!IsFilled()) return;
   ReportClick();
   panelComp->WatchVideo(GameConsts2TrackConsts::GameSkill2Adpalcemenet[bootsId],
-                        WhileAlive(this, &UIPropUpgradeItem::Upgradation));
+                        WhileFilled(this, &UIPropUpgradeItem::Upgradation));
 }
 
 void UIPropUpgradeItem::Upgradation() {

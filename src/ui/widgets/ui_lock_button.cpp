@@ -5,7 +5,7 @@
 void UILockButton::Start() {
   Listen(EEventType::Logic_Unlock_System, this, &UILockButton::RefreshUnlockByEvt);
   if (unlockID > 0) InitButtonID(unlockID);
-  button->onClick.Add(this, &UILockButton::OnClick);
+  button->onClick.Add(this, WhileFilled(this, &UILockButton::OnClick));
 }
 
 UILockButton& UILockButton::InitButtonID(int id) {
@@ -40,7 +40,6 @@ void UILockButton::RefreshUnlockByEvt(const IEvent& evt) {
 }
 
 void UILockButton::OnClick() {
-  if (!IsFilled()) return;
   const bool unlocked = IsFeatureUnlocked(unlockID);
   // The actions are called through copies, since they may replace themselves.
   if (unlocked && unlockButtonAction) {

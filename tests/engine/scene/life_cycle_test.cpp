@@ -35,6 +35,21 @@ TEST_F(LifeCycleTest, AFailedBuilderLeavesNothingBehind) {
   EXPECT_EQ(Scenes::Active().ChildCount(), 0);
 }
 
+TEST_F(LifeCycleTest, AWithheldObjectStaysAsleepWithAllBelowItWhoeverShowsIt) {
+  SceneObject& cell = AddProbe("Cell").Object();
+  AddProbe(AddProbe(cell, "Child").Object(), "Grandchild");
+  RunFrames();
+  TakeCalls();
+
+  cell.Withhold();
+  cell.SetActive(true);
+  cell.Child(0).SetActive(true);
+  RunFrames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("Cell.Disable", "Child.Disable", "Grandchild.Disable"));
+  EXPECT_TRUE(cell.IsActive()) << "its own flag is kept, for what reads it";
+  EXPECT_FALSE(cell.Child(0).IsActiveInHierarchy());
+}
+
 TEST_F(LifeCycleTest, AnObjectActivatedMidFrameWakesAtOnceAndStartsOnceBeforeItsFirstUpdate) {
   SceneObject& holder = Scenes::NewObject("Holder");
   holder.SetActive(false);
