@@ -155,7 +155,12 @@ void RaiseEvent(Call& call) {
   if (!bus) throw std::logic_error("The game has quit");
   // A number that nothing listens for is a mistake, not an event that happens to change nothing.
   if (!bus->HasListeners(key)) throw std::invalid_argument(fmt::format("Nothing listens for event {}", key));
+  const size_t errorsBefore = call.driver.ErrorCount();
   parameter ? Raise(key, *parameter) : Raise(key);
+  // The bus goes on past a listener that fails, but the answer must not read as if the event had been taken.
+  if (const std::optional<std::string> error = call.driver.FirstErrorSince(errorsBefore)) {
+    throw std::runtime_error("A listener failed: " + *error);
+  }
 }
 
 void Give(Call& call) {

@@ -14,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -125,6 +126,12 @@ TEST_F(DriverCommandsTest, WhatTheGameDoesNotHaveIsRefusedAndTheDriverGoesOn) {
   Run("wait 1");
   Tap("Home/Play");
   EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  // The shop takes its page, not a plain number: the bus goes on past its listener, but the answer says so.
+  const json answer = json::parse(RunCommand(Game(), "raise 127 3"));
+  EXPECT_THAT(answer.value("error", ""),
+              HasSubstr("A listener failed: std::invalid_argument: Parameter 1 of event 127"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is int, not UIShopPageType")));
 }
 
 TEST_F(DriverCommandsTest, AKillLosesWhatWasNotSavedAndARelaunchKeepsIt) {
