@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -148,6 +149,16 @@ void SetKey(Call& call) {
   call.driver.SetKey(name, call.words.Choice("down", "up"));
 }
 
+/// Runs what a command does to the game. The game goes on past a handler that fails, as it does past any callback, but
+/// the answer must not read as if what was asked had been taken.
+void FailOnNewError(Call& call, std::string_view what, const std::function<void()>& act) {
+  const size_t errorsBefore = call.driver.ErrorCount();
+  act();
+  if (const std::optional<std::string> error = call.driver.FirstErrorSince(errorsBefore)) {
+    throw std::runtime_error(fmt::format("{}: {}", what, *error));
+  }
+}
+
 void RaiseEvent(Call& call) {
   const int key = call.words.Integer();
   const std::optional<int> parameter = call.words.AtEnd() ? std::nullopt : std::optional(call.words.Integer());
@@ -155,12 +166,7 @@ void RaiseEvent(Call& call) {
   if (!bus) throw std::logic_error("The game has quit");
   // A number that nothing listens for is a mistake, not an event that happens to change nothing.
   if (!bus->HasListeners(key)) throw std::invalid_argument(fmt::format("Nothing listens for event {}", key));
-  const size_t errorsBefore = call.driver.ErrorCount();
-  parameter ? Raise(key, *parameter) : Raise(key);
-  // The bus goes on past a listener that fails, but the answer must not read as if the event had been taken.
-  if (const std::optional<std::string> error = call.driver.FirstErrorSince(errorsBefore)) {
-    throw std::runtime_error("A listener failed: " + *error);
-  }
+  FailOnNewError(call, "A listener failed", [&] { parameter ? Raise(key, *parameter) : Raise(key); });
 }
 
 void Give(Call& call) {
@@ -279,7 +285,8 @@ constexpr Command kCommands[] = {
     {"wait S", "runs S seconds at 60 frames a second", [](Call& c) { c.driver.Wait(c.words.Seconds()); }},
     {"clock S", "moves the wall clock alone, forward or back",
      [](Call& c) { c.driver.MoveClock(c.words.Number(-kFarthestClockMove, kFarthestClockMove)); }},
-    {"tap PATH...", "taps the shown control whose path ends in PATH", [](Call& c) { c.driver.Tap(c.words.Rest()); }},
+    {"tap PATH...", "taps the shown control whose path ends in PATH",
+     [](Call& c) { FailOnNewError(c, "The tap's handler failed", [&] { c.driver.Tap(c.words.Rest()); }); }},
     {"scroll PATH...", "scrolls an object into view", [](Call& c) { c.driver.ScrollTo(c.words.Rest()); }},
     {"press F X Y", "puts finger F down, in pixels from the top left", Press},
     {"move F X Y", "moves finger F", Move},

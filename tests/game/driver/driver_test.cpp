@@ -53,6 +53,8 @@ class DriverTest : public GameTest {
     SceneObject& locked = AddRect(screen, "Locked", At(Anchor::kRight, {0, -200}, {300, 150}));
     locked.Add<CanvasGroup>().SetInteractable(false);
     AddButton(locked, "Inside", Fill());
+    auto& broken = AddRect(screen, "Broken", At(Anchor::kLeft, {0, 200}, {300, 150})).Add<Button>();
+    broken.onClick.Add(&broken, [] { throw std::runtime_error("a fault of its own"); });
 
     SceneObject& content = AddScrollView(screen, "List", Sized({400, 400})).Content();
     content.Rect().SetSize({400, 2000});
@@ -71,6 +73,10 @@ TEST_F(DriverTest, TapsOnlyAControlThatIsNamedInWholeNamesShownAndUncovered) {
   EXPECT_EQ(ErrorOf("tap Inside"), "Inside ignores taps: Kept/Screen/Locked is switched off");
   EXPECT_FALSE(IsShown("Last Row"));
   EXPECT_THAT(m_clicks, IsEmpty());
+  // Nor one whose handler fails, though the game goes on past it.
+  EXPECT_EQ(ErrorOf("tap Broken"),
+            "The tap's handler failed: std::runtime_error: a fault of its own (in a signal's listener)");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("a fault of its own")));
 
   for (const char* line : {"tap Shop/Buy", "scroll Last Row", "tap Last Row"}) EXPECT_EQ(ErrorOf(line), "");
   EXPECT_THAT(m_clicks, ElementsAre("Kept/Screen/Shop/Buy", "Kept/Screen/List/Content/Last Row"));
