@@ -31,6 +31,8 @@ struct Rule {
     EvenTexts,
     /// Each shown child of `a` that shows within `within` at all shows whole: a list never rests on a row cut in two.
     WholeRows,
+    /// `a` and `b` stand on one line: their middles are at most `amount` apart up and down.
+    Abreast,
   };
 
   Kind kind;
@@ -101,6 +103,7 @@ std::string Describe(const Rule& rule) {
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
     case Rule::EvenTexts: return fmt::format("the texts under {} are drawn at one size", rule.a);
     case Rule::WholeRows: return fmt::format("the rows of {} show whole within {}", rule.a, rule.within);
+    case Rule::Abreast: return fmt::format("{} stands within {} units of the line of {}", rule.a, rule.amount, rule.b);
   }
   return "";
 }
@@ -120,6 +123,7 @@ bool Holds(const Rule& rule) {
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
     case Rule::EvenTexts: return TextsUnderAreEven(ActiveObjectAt(rule.a));
     case Rule::WholeRows: return RowsShowWhole(ActiveObjectAt(rule.a), BoundsOf(rule.within));
+    case Rule::Abreast: return std::abs(a.Center().y - BoundsOf(rule.b).Center().y) <= rule.amount;
   }
   return false;
 }
@@ -230,6 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::Spans, "Result/Boosts", "Result/Boosts", kResultHeight, "Popups/Result"},
                     {Rule::OnScreen, "Result/Frame"},
                     {Rule::OnScreen, "Result/Boosts"}},
+                   "Popups/Result"},
+        // However tall the card grows, the league's trophy stays beside the place it stands for.
+        ScreenCase{"LeagueResult",
+                   {"Home/Play", "Ranking/Play"},
+                   {{Rule::Abreast, "Side/Place/Icon", "Side/Place/Value", 8}},
                    "Popups/Result"},
         // The table opens on the player's line, in the middle of whole lines, and keeps to whole lines when the
         // screen changes shape under it.

@@ -179,8 +179,11 @@ LeagueSheet BuildLeagueSheet(UIResult& result, SceneObject& body) {
   sheet.root = AddRect(body, "League");
 
   SceneObject& place = BuildSide(result, *sheet.root, kAboveTiers);
-  Picture(place, "Icon", "Icons/trophy", At(Anchor::kTopLeft, {16, -36}, Vec2(120)));
-  sheet.m_rankingRankText = Label(place, "Value", "", Inked(104), Fill({140, 30, 14, 84}));
+  // The trophy and the place share one line, at the middle of the room above the caption however tall the card.
+  constexpr float kAboveFigure = 30;
+  constexpr float kBelowFigure = 84;
+  Picture(place, "Icon", "Icons/trophy", At(Anchor::kLeft, {16, (kBelowFigure - kAboveFigure) / 2}, Vec2(120)));
+  sheet.m_rankingRankText = Label(place, "Value", "", Inked(104), Fill({140, kAboveFigure, 14, kBelowFigure}));
   Label(place, "Caption", "Rank", Caption(kNormal), BottomBand(18, 60));
 
   SceneObject& points = Card(*sheet.root, "Points", BesideSide(kAboveTiers));
