@@ -31,6 +31,10 @@ struct Rule {
     EvenTexts,
     /// Each shown child of `a` that shows within `within` at all shows whole: a list never rests on a row cut in two.
     WholeRows,
+    /// `a` and `b` stand on one line: their middles are at most `amount` apart up and down.
+    Abreast,
+    /// `a` and `b` are at most `amount` apart, across or up and down: one reads as the other's caption.
+    Near,
   };
 
   Kind kind;
@@ -101,8 +105,16 @@ std::string Describe(const Rule& rule) {
     case Rule::ClearOfTexts: return fmt::format("{} lies over no text shown under {}", rule.a, rule.b);
     case Rule::EvenTexts: return fmt::format("the texts under {} are drawn at one size", rule.a);
     case Rule::WholeRows: return fmt::format("the rows of {} show whole within {}", rule.a, rule.within);
+    case Rule::Abreast: return fmt::format("{} stands within {} units of the line of {}", rule.a, rule.amount, rule.b);
+    case Rule::Near: return fmt::format("{} keeps within {} units of {}", rule.a, rule.amount, rule.b);
   }
   return "";
+}
+
+/// How far apart two rectangles are, across or up and down, whichever is more.
+float Gap(const Bounds& a, const Bounds& b) {
+  const Vec2 gaps = glm::max(b.min - a.max, a.min - b.max);
+  return std::max(gaps.x, gaps.y);
 }
 
 bool Holds(const Rule& rule) {
@@ -110,16 +122,14 @@ bool Holds(const Rule& rule) {
   switch (rule.kind) {
     case Rule::OnScreen:
       return glm::all(glm::greaterThanEqual(a.min, Vec2(0))) && glm::all(glm::lessThanEqual(a.max, Screen::Size()));
-    case Rule::Apart: {
-      const Bounds b = BoundsOf(rule.b);
-      const Vec2 gaps = glm::max(b.min - a.max, a.min - b.max);
-      return std::max(gaps.x, gaps.y) >= rule.amount;
-    }
+    case Rule::Apart: return Gap(a, BoundsOf(rule.b)) >= rule.amount;
+    case Rule::Near: return Gap(a, BoundsOf(rule.b)) <= rule.amount;
     case Rule::Spans: return a.max.y - BoundsOf(rule.b).min.y >= rule.amount * BoundsOf(rule.within).Size().y;
     case Rule::Widens: return a.Size().x >= rule.amount * BoundsOf(rule.within).Size().x;
     case Rule::ClearOfTexts: return ClearOfTextsUnder(a, ActiveObjectAt(rule.b));
     case Rule::EvenTexts: return TextsUnderAreEven(ActiveObjectAt(rule.a));
     case Rule::WholeRows: return RowsShowWhole(ActiveObjectAt(rule.a), BoundsOf(rule.within));
+    case Rule::Abreast: return std::abs(a.Center().y - BoundsOf(rule.b).Center().y) <= rule.amount;
   }
   return false;
 }
@@ -231,11 +241,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {Rule::OnScreen, "Result/Frame"},
                     {Rule::OnScreen, "Result/Boosts"}},
                    "Popups/Result"},
+        // However tall the card grows, the league's trophy stays beside the place it stands for.
+        ScreenCase{"LeagueResult",
+                   {"Home/Play", "Ranking/Play"},
+                   {{Rule::Abreast, "Side/Place/Icon", "Side/Place/Value", 8}},
+                   "Popups/Result"},
         // The table opens on the player's line, in the middle of whole lines, and keeps to whole lines when the
-        // screen changes shape under it.
+        // screen changes shape under it;
         ScreenCase{"TeamResult",
                    {"Home/Play"},
-                   {{Rule::WholeRows, "Team/Board/Table/Content", "", 0, "Team/Board/Table"}},
+                   // and the team's medal stays over the words that tell its place, however tall the card.
+                   {{Rule::WholeRows, "Team/Board/Table/Content", "", 0, "Team/Board/Table"},
+                    {Rule::Near, "Medal", "Whose", 40}},
                    "Popups/Result",
                    &ScreenShapesTest::EndATeamMatchMidTable},
         // On a wide screen the lists span the page rather than keeping the width they have at 16:9.

@@ -63,9 +63,12 @@ SceneObject& BuildSide(UIResult& result, SceneObject& sheet, float bottom) {
 
 Place BesideSide(float bottom) { return Fill({kSideWidth + kGap, 0, 0, bottom}); }
 
+/// The height of the team's card on a 16:9 screen: a taller card centres the medal and its words in it, together.
+constexpr float kBadgeHeight = 430;
+
 SceneObject& TeamBadge(SceneObject& card, int place) {
   constexpr std::array kWords{"VICTORY!", "2nd place", "3rd place"};
-  SceneObject& badge = AddRect(card, fmt::format("Badge{}", place + 1));
+  SceneObject& badge = AddRect(card, fmt::format("Badge{}", place + 1), Sized({kSideWidth, kBadgeHeight}));
   if (place == 0) Shine(badge, Centered({0, 60}, Vec2(kSideWidth)), ShadesOf(Hue::Gold).body);
   PopIn(Picture(badge, "Medal", fmt::format("Icons/medal_{}", place + 1), Centered({0, 60}, Vec2(220))).Object(),
         0.15F);
@@ -179,8 +182,11 @@ LeagueSheet BuildLeagueSheet(UIResult& result, SceneObject& body) {
   sheet.root = AddRect(body, "League");
 
   SceneObject& place = BuildSide(result, *sheet.root, kAboveTiers);
-  Picture(place, "Icon", "Icons/trophy", At(Anchor::kTopLeft, {16, -36}, Vec2(120)));
-  sheet.m_rankingRankText = Label(place, "Value", "", Inked(104), Fill({140, 30, 14, 84}));
+  // The trophy and the place share one line, at the middle of the room above the caption however tall the card.
+  constexpr float kAboveFigure = 30;
+  constexpr float kBelowFigure = 84;
+  Picture(place, "Icon", "Icons/trophy", At(Anchor::kLeft, {16, (kBelowFigure - kAboveFigure) / 2}, Vec2(120)));
+  sheet.m_rankingRankText = Label(place, "Value", "", Inked(104), Fill({140, kAboveFigure, 14, kBelowFigure}));
   Label(place, "Caption", "Rank", Caption(kNormal), BottomBand(18, 60));
 
   SceneObject& points = Card(*sheet.root, "Points", BesideSide(kAboveTiers));
