@@ -1,0 +1,36 @@
+#pragma once
+
+// Judging what leaving out one row cost a record, against the same launches with every row.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "rows/rows.h"
+#include "rows/visit.h"
+
+/// Every launch of one record with one set of tables.
+struct Trial {
+  Visit visit;
+  /// By the screen's name.
+  std::map<std::string, Acting> actings;
+  Kept kept;
+};
+
+/// The screens of `visit` that read the row: those that show otherwise than with every row, or show its id.
+List<std::string> FindReadingScreens(const Row& row, const Visit& visit, const Visit& whole);
+/// The screens whose controls a baseline presses: every one that a hub entry opens.
+List<std::string> ListActedScreens(const Visit& whole);
+
+/// What leaving out one row cost on one record: the kinds of fault, and what was seen.
+struct Verdict {
+  std::set<std::string> kinds;
+  List<std::string> details;
+
+  void Add(const std::string& kind, std::string detail) {
+    kinds.insert(kind);
+    details.push_back(std::move(detail));
+  }
+};
+
+Verdict Judge(const Row& row, const Trial& trial, const Trial& whole);
