@@ -160,7 +160,15 @@ void JudgeKept(const Kept& cut, const Kept& whole, Verdict& verdict) {
     if (other == value) continue;
     const nlohmann::json patch = nlohmann::json::diff(value, other);
     const std::string place = patch.empty() ? "" : patch.front().value("path", "");
-    verdict.Add("lost for good", fmt::format("with the row back, the record's {} differs at {}", module, place));
+    const nlohmann::json::json_pointer pointer(place);
+    const auto shown = [&](const nlohmann::json& held) {
+      const std::string text = held.contains(pointer) ? held[pointer].dump() : "nothing";
+      return text.size() > 120 ? text.substr(0, 120) + "..." : text;
+    };
+    verdict.Add("lost for good",
+                fmt::format("with the row back, the record's {} holds {} at {}, against {} in one that "
+                            "never missed it",
+                            module, shown(other), place, shown(value)));
   }
 }
 
@@ -215,10 +223,8 @@ Verdict Judge(const Row& row, const Trial& trial, const Trial& whole) {
     verdict.Add("blank cell",
                 fmt::format("{} blank cells that take taps, the first {}", blanks.Count(), blanks.front()));
   }
-  for (const auto& [screen, acting] : trial.actings) {
-    const auto same = whole.actings.find(screen);
-    if (same != whole.actings.end()) JudgeActing(row, screen, acting, same->second, verdict);
-  }
+  for (const auto& [screen, acting] : trial.actings)
+    JudgeActing(row, screen, acting, trial.baselines.at(screen), verdict);
   JudgeKept(trial.kept, whole.kept, verdict);
   JudgeLines(row, trial, verdict);
   return verdict;

@@ -14,6 +14,9 @@ struct Trial {
   Visit visit;
   /// By the screen's name.
   std::map<std::string, Acting> actings;
+  /// For a trial without the row, the same presses on each screen with every row, so that a press that the row's
+  /// absence left out changes none that come after it.
+  std::map<std::string, Acting> baselines;
   Kept kept;
 };
 

@@ -51,8 +51,10 @@ std::string Describe(const Press& press) {
 void PrintTrial(const Trial& trial) {
   for (const std::string& error : trial.visit.errors) Write(stdout, "  logged: " + OneLine(error) + "\n");
   for (const auto& [screen, acting] : trial.actings) {
-    Write(stdout, fmt::format("  pressed on {}:\n", screen));
+    Write(stdout, fmt::format("  pressed on {}, without the row:\n", screen));
     for (const Press& press : acting.presses) Write(stdout, "    " + Describe(press) + "\n");
+    Write(stdout, "  and with it:\n");
+    for (const Press& press : trial.baselines.at(screen).presses) Write(stdout, "    " + Describe(press) + "\n");
   }
 }
 
@@ -61,8 +63,13 @@ void PrintTrial(const Trial& trial) {
 Trial TryCut(const Row& row, const Start& start, const Trial& whole) {
   Trial trial{.visit = Tour(start)};
   if (trial.visit.setUpFailure) return trial;
+  const Start withRow{start.kind, start.records, {}};
   for (const std::string& screen : FindReadingScreens(row, trial.visit, whole.visit)) {
-    trial.actings[screen] = Act(start, screen);
+    const Acting& acting = trial.actings[screen] = Act(start, screen);
+    const auto cached = whole.actings.find(screen);
+    const List<std::string> pressed = ListPressed(acting);
+    const bool same = cached != whole.actings.end() && ListPressed(cached->second) == pressed;
+    trial.baselines[screen] = same ? cached->second : Act(withRow, screen, &pressed);
   }
   trial.kept = Relaunch(start);
   return trial;

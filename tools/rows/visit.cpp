@@ -152,6 +152,16 @@ void TakeOutCountdowns(Json& value) {
   }
 }
 
+/// Puts each list of objects in one order, so that a list that gained back an element at its end, as the bag's items
+/// do, reads as the one that always had it.
+void SortLists(Json& value) {
+  if (!value.is_structured()) return;
+  for (Json& each : value) SortLists(each);
+  if (value.is_array() && std::ranges::all_of(value, &Json::is_object)) {
+    std::sort(value.begin(), value.end(), [](const Json& one, const Json& other) { return one.dump() < other.dump(); });
+  }
+}
+
 Snapshot TakeSnapshot() {
   Json record = Json::parse(GameSaver::RecordJson());
   TakeOutCountdowns(record);
@@ -231,18 +241,28 @@ void CloseLeftovers(Driver& driver, const List<std::string>& controls, const Lis
   }
 }
 
-List<Press> PressEach(Driver& driver, const std::string& entry) {
+List<Press> PressEach(Driver& driver, const std::string& entry, const List<std::string>* only) {
   Step(driver, entry);
   // An entry that is not ready yet answers with a tip, and opens no screen to press on.
   if (IsHubShown()) return {};
   List<std::string> controls;
   List<std::string> waysOut;
-  for (const ShownItem& item : ListTappableItems()) {
-    (kLeaving.contains(LastName(item.path)) ? waysOut : controls).push_back(item.path);
+  // Those scrolled out of sight too.
+  for (const ShownItem& item : ListShownItems()) {
+    if (item.isControl && item.responds) {
+      (kLeaving.contains(LastName(item.path)) ? waysOut : controls).push_back(item.path);
+    }
   }
+  // Those that another launch pressed may lie out of sight here, where its screen did not.
+  if (only) controls = *only;
   List<Press> presses;
   for (const std::string& control : controls) {
     if (IsHubShown()) Step(driver, entry);
+    try {
+      driver.ScrollTo(control);
+    } catch (const std::exception&) {
+      continue;
+    }
     const std::optional<ShownItem> item = FindTappable(control);
     if (!item) continue;
     Press press{.control = control};
@@ -278,7 +298,7 @@ Visit Tour(const Start& start) {
   return visit;
 }
 
-Acting Act(const Start& start, const std::string& screen) {
+Acting Act(const Start& start, const std::string& screen, const List<std::string>* only) {
   Acting acting;
   const TemporaryFolder data;
   std::optional<Driver> driver;
@@ -287,13 +307,19 @@ Acting Act(const Start& start, const std::string& screen) {
     const List<std::string> entries = ListEntries();
     const auto entry = std::ranges::find_if(entries, [&](const std::string& path) { return LastName(path) == screen; });
     try {
-      if (entry != entries.end()) acting.presses = PressEach(*driver, *entry);
+      if (entry != entries.end()) acting.presses = PressEach(*driver, *entry, only);
     } catch (const std::exception& error) {
       acting.setUpFailure = fmt::format("pressing on {}: {}", screen, error.what());
     }
   }
   Close(driver, acting);
   return acting;
+}
+
+List<std::string> ListPressed(const Acting& acting) {
+  List<std::string> controls;
+  for (const Press& press : acting.presses) controls.push_back(press.control);
+  return controls;
 }
 
 Kept Relaunch(const Start& start) {
@@ -312,6 +338,7 @@ Kept Relaunch(const Start& start) {
       driver->Wait(1);
       kept.record = Json::parse(GameSaver::RecordJson());
       kept.record.erase("exitTimeStamp");
+      SortLists(kept.record);
     } catch (const std::exception& error) {
       kept.setUpFailure = error.what();
     }

@@ -62,5 +62,8 @@ struct Start {
 };
 
 Visit Tour(const Start& start);
-Acting Act(const Start& start, const std::string& screen);
+/// Presses each live control of the screen that the hub entry `screen` opens, or only those of `only`.
+Acting Act(const Start& start, const std::string& screen, const List<std::string>* only = nullptr);
+/// The controls that an acting pressed, in order.
+List<std::string> ListPressed(const Acting& acting);
 Kept Relaunch(const Start& start);
