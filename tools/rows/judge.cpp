@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 
 #include "engine/core/number_text.h"
@@ -155,8 +157,10 @@ void JudgeKept(const Kept& cut, const Kept& whole, Verdict& verdict) {
     verdict.Add("stops", *cut.setUpFailure);
     return;
   }
-  for (const auto& [module, value] : whole.record.items()) {
-    const nlohmann::json other = cut.record.value(module, nlohmann::json());
+  const nlohmann::json without = nlohmann::json::parse(cut.record);
+  const nlohmann::json with = nlohmann::json::parse(whole.record);
+  for (const auto& [module, value] : with.items()) {
+    const nlohmann::json other = without.value(module, nlohmann::json());
     if (other == value) continue;
     const nlohmann::json patch = nlohmann::json::diff(value, other);
     const std::string place = patch.empty() ? "" : patch.front().value("path", "");

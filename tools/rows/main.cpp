@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Up to so many rows, pressing every screen with every row once costs more than it saves.
+constexpr int kFewRows = 40;
+
 struct Options {
   int jobs = 6;
   std::optional<std::string> table;
@@ -36,7 +39,8 @@ bool Run(const Options& options) {
   }
   const TemporaryFolder work;
   sweep.records = BuildRecords(work.Path());
-  for (const Kind kind : sweep.kinds) sweep.whole[kind] = TryWhole(kind, sweep.records);
+  const bool manyRows = sweep.rows.Count() > kFewRows;
+  for (const Kind kind : sweep.kinds) sweep.whole[kind] = TryWhole(kind, sweep.records, manyRows);
   fs::create_directory(work.Path() / "jobs");
   return PrintFigures(RunAll(sweep, std::min(options.jobs, sweep.rows.Count()), work.Path() / "jobs"));
 }

@@ -125,12 +125,15 @@ List<std::string> SplitBy(const std::string& line, char between) {
 
 }  // namespace
 
-Trial TryWhole(Kind kind, const Records& records) {
+Trial TryWhole(Kind kind, const Records& records, bool actEverywhere) {
   const Start start{kind, records, {}};
   Trial whole{.visit = Tour(start)};
-  if (whole.visit.setUpFailure)
+  if (whole.visit.setUpFailure) {
     throw std::runtime_error("with every row, the record fails: " + *whole.visit.setUpFailure);
-  for (const std::string& screen : ListActedScreens(whole.visit)) whole.actings[screen] = Act(start, screen);
+  }
+  if (actEverywhere) {
+    for (const std::string& screen : ListActedScreens(whole.visit)) whole.actings[screen] = Act(start, screen);
+  }
   whole.kept = Relaunch(start);
   List<std::string> faults = whole.visit.stops;
   const auto add = [&](const List<std::string>& lines) { faults.insert(faults.end(), lines.begin(), lines.end()); };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "driver/driver.h"
@@ -131,7 +132,8 @@ const std::set<std::string> kLeaving = {"Close", "CloseBoard", "CloseBubble", "B
 /// The record as a save would hold it now: each item's count, and the other modules as they stand.
 struct Snapshot {
   std::map<int, double> counts;
-  Json modules;
+  /// Each module's JSON text.
+  std::map<std::string, std::string> modules;
 
   bool operator==(const Snapshot&) const = default;
 };
@@ -172,7 +174,7 @@ Snapshot TakeSnapshot() {
   record.erase("exitTimeStamp");
   record["bag"].erase("nextRecordedTime");
   record["bag"].erase("items");
-  snapshot.modules = std::move(record);
+  for (const auto& [module, value] : record.items()) snapshot.modules[module] = value.dump();
   return snapshot;
 }
 
@@ -182,8 +184,9 @@ void TellChange(const Snapshot& before, const Snapshot& after, Press& press) {
   for (const auto& [item, change] : counts) {
     if (change != 0) press.bag[item] = change;
   }
-  for (const auto& [module, value] : after.modules.items()) {
-    if (!before.modules.contains(module) || before.modules[module] != value) press.modules.insert(module);
+  for (const auto& [module, text] : after.modules) {
+    const auto was = before.modules.find(module);
+    if (was == before.modules.end() || was->second != text) press.modules.insert(module);
   }
 }
 
@@ -336,9 +339,10 @@ Kept Relaunch(const Start& start) {
       driver->Relaunch();
       if (!driver->WaitUntilReady()) throw std::runtime_error("with the row back, the game never stops loading");
       driver->Wait(1);
-      kept.record = Json::parse(GameSaver::RecordJson());
-      kept.record.erase("exitTimeStamp");
-      SortLists(kept.record);
+      Json record = Json::parse(GameSaver::RecordJson());
+      record.erase("exitTimeStamp");
+      SortLists(record);
+      kept.record = record.dump();
     } catch (const std::exception& error) {
       kept.setUpFailure = error.what();
     }

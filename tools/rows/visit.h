@@ -2,8 +2,6 @@
 
 // The launches that the sweep makes of one record, with a row left out or with every row, and what each met.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -51,7 +49,8 @@ struct Acting : Launched {
 
 /// The record after a launch with the row left out, saved, and launched again with the row put back.
 struct Kept : Launched {
-  nlohmann::json record;
+  /// Its JSON text, each list of objects in one order.
+  std::string record;
 };
 
 /// Where each launch begins: a kind of record, and the tables that it reads in place of the built ones.
