@@ -229,7 +229,7 @@ Verdict Judge(const Row& row, const Trial& trial, const Trial& whole) {
   }
   for (const auto& [screen, acting] : trial.actings)
     JudgeActing(row, screen, acting, trial.baselines.at(screen), verdict);
-  JudgeKept(trial.kept, whole.kept, verdict);
+  JudgeKept(trial.kept, trial.kept.fromLevelRecord ? whole.keptFromLevel : whole.kept, verdict);
   JudgeLines(row, trial, verdict);
   return verdict;
 }

@@ -18,6 +18,9 @@ struct Trial {
   /// absence left out changes none that come after it.
   std::map<std::string, Acting> baselines;
   Kept kept;
+  /// For a trial with every row on a new record, the same relaunch from the record that got to the level, which a
+  /// row read on the way there begins from.
+  Kept keptFromLevel;
 };
 
 /// The screens of `visit` that read the row: those that show otherwise than with every row, or show its id.

@@ -63,12 +63,13 @@ void PrintTrial(const Trial& trial) {
 Trial TryCut(const Row& row, const Start& start, const Trial& whole) {
   Trial trial{.visit = Tour(start)};
   if (trial.visit.setUpFailure) return trial;
-  const Start withRow{start.kind, start.records, {}};
   for (const std::string& screen : FindReadingScreens(row, trial.visit, whole.visit)) {
     const Acting& acting = trial.actings[screen] = Act(start, screen);
     const auto cached = whole.actings.find(screen);
     const List<std::string> pressed = ListPressed(acting);
-    const bool same = cached != whole.actings.end() && ListPressed(cached->second) == pressed;
+    const bool same =
+        !acting.fromLevelRecord && cached != whole.actings.end() && ListPressed(cached->second) == pressed;
+    const Start withRow{start.kind, start.records, {}, acting.fromLevelRecord};
     trial.baselines[screen] = same ? cached->second : Act(withRow, screen, &pressed);
   }
   trial.kept = Relaunch(start);
@@ -135,6 +136,7 @@ Trial TryWhole(Kind kind, const Records& records, bool actEverywhere) {
     for (const std::string& screen : ListActedScreens(whole.visit)) whole.actings[screen] = Act(start, screen);
   }
   whole.kept = Relaunch(start);
+  if (kind == Kind::NewRecord) whole.keptFromLevel = Relaunch({kind, records, {}, true});
   List<std::string> faults = whole.visit.stops;
   const auto add = [&](const List<std::string>& lines) { faults.insert(faults.end(), lines.begin(), lines.end()); };
   add(whole.visit.errors);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,17 +22,21 @@ namespace {
 /// Launches a new record without the row and brings it to the level, as a new player meets the row's loss. A row that
 /// the way there reads was lost only once the player had come that far: then the launch is on a new record that got
 /// there with every row.
-void LaunchNew(std::optional<Driver>& driver, const DriverOptions& options, const Records& records) {
-  driver.emplace(options);
-  try {
-    driver->RelaunchAtLevel(kLevel);
-  } catch (const std::invalid_argument&) {
-    driver->Quit();
-    driver.reset();
-    fs::remove_all(options.app.dataFolder);
-    fs::copy(records.newAtLevel, options.app.dataFolder, fs::copy_options::recursive);
+void LaunchNew(std::optional<Driver>& driver, const DriverOptions& options, const Start& start, Launched& launched) {
+  if (!start.fromLevelRecord) {
     driver.emplace(options);
+    try {
+      driver->RelaunchAtLevel(kLevel);
+      return;
+    } catch (const std::invalid_argument&) {
+      driver->Quit();
+      driver.reset();
+      fs::remove_all(options.app.dataFolder);
+    }
   }
+  launched.fromLevelRecord = true;
+  fs::copy(start.records.newAtLevel, options.app.dataFolder, fs::copy_options::recursive);
+  driver.emplace(options);
 }
 
 /// Launches the record of `start` on the data folder `data` and waits until the game is ready. On a failure the
@@ -44,7 +49,7 @@ void Open(std::optional<Driver>& driver, const Start& start, const fs::path& dat
   }
   try {
     if (start.kind == Kind::NewRecord) {
-      LaunchNew(driver, options, start.records);
+      LaunchNew(driver, options, start, launched);
     } else {
       driver.emplace(options);
     }
@@ -152,6 +157,28 @@ void TakeOutCountdowns(Json& value) {
       ++field;
     }
   }
+}
+
+/// A time to the nearest ten minutes: a launch that took a little longer on its way, as one that read a missing row,
+/// sets its clocks a little later.
+std::string RoundTime(const std::string& text) {
+  std::tm time{};
+  if (!strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time)) return text;
+  constexpr time_t kTenMinutes = 600;
+  const time_t rounded = (timegm(&time) + kTenMinutes / 2) / kTenMinutes * kTenMinutes;
+  return fmt::format("about {}", rounded);
+}
+
+/// Leaves out of a record what differs between launches by chance and not by loss: the times, to the minute, and the
+/// rivals that the league drew from the tables, whose draw goes otherwise when a row is missing.
+void LeaveOutChance(Json& value) {
+  if (value.is_string()) value = RoundTime(value.get<std::string>());
+  if (!value.is_structured()) return;
+  if (value.is_object() && value.contains("rankingChart")) {
+    Json& chart = value["rankingChart"];
+    for (const char* rivals : {"items", "currentDanItems"}) chart.erase(rivals);
+  }
+  for (Json& each : value) LeaveOutChance(each);
 }
 
 /// Puts each list of objects in one order, so that a list that gained back an element at its end, as the bag's items
@@ -332,7 +359,7 @@ Kept Relaunch(const Start& start) {
   const TemporaryFolder tables;
   if (!start.tables.empty()) fs::copy(start.tables, tables.Path(), fs::copy_options::recursive);
   std::optional<Driver> driver;
-  Open(driver, {start.kind, start.records, tables.Path()}, data.Path(), kept);
+  Open(driver, {start.kind, start.records, tables.Path(), start.fromLevelRecord}, data.Path(), kept);
   if (!kept.setUpFailure) {
     try {
       for (const fs::directory_entry& table : fs::directory_iterator(tables.Path())) fs::remove(table.path());
@@ -341,6 +368,7 @@ Kept Relaunch(const Start& start) {
       driver->Wait(1);
       Json record = Json::parse(GameSaver::RecordJson());
       record.erase("exitTimeStamp");
+      LeaveOutChance(record);
       SortLists(record);
       kept.record = record.dump();
     } catch (const std::exception& error) {

@@ -21,6 +21,8 @@ struct Screen {
 struct Launched {
   /// Set when the record could not be loaded at all.
   std::optional<std::string> setUpFailure;
+  /// A new record began from the one that got to the level with every row, the way there reading the row.
+  bool fromLevelRecord = false;
   List<std::string> errors;
 };
 
@@ -58,6 +60,8 @@ struct Start {
   Kind kind;
   const Records& records;
   std::filesystem::path tables;
+  /// For a new record: begin from the one that got to the level with every row.
+  bool fromLevelRecord = false;
 };
 
 Visit Tour(const Start& start);
