@@ -169,14 +169,19 @@ std::string RoundTime(const std::string& text) {
   return fmt::format("about {}", rounded);
 }
 
-/// Leaves out of a record what differs between launches by chance and not by loss: the times, to the minute, and the
-/// rivals that the league drew from the tables, whose draw goes otherwise when a row is missing.
+/// Leaves out of a record what differs between launches by chance and not by loss: the times, to ten minutes, the
+/// rivals that the league drew from the tables, whose draw goes otherwise when a row is missing, and the numbers of
+/// references.
 void LeaveOutChance(Json& value) {
   if (value.is_string()) value = RoundTime(value.get<std::string>());
   if (!value.is_structured()) return;
   if (value.is_object() && value.contains("rankingChart")) {
     Json& chart = value["rankingChart"];
     for (const char* rivals : {"items", "currentDanItems"}) chart.erase(rivals);
+  }
+  // The numbers that tie a reference to its object count the objects written before it.
+  if (value.is_object()) {
+    for (const char* reference : {"$id", "$ref"}) value.erase(reference);
   }
   for (Json& each : value) LeaveOutChance(each);
 }
