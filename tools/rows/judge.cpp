@@ -85,18 +85,56 @@ List<std::string> FindBlankCells(const Visit& visit, const Visit& whole) {
   return blanks;
 }
 
+// Cells that went
+
+std::string Join(const auto& parts, std::string_view between) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : std::string(between)) + part;
+  return joined;
+}
+
+/// The place in a list that a control stands in, as "Ladder/Level3" or "Track/Stop2": its path up to the first name
+/// that ends in a small number, or nothing for a control that stands alone.
+std::optional<std::string> PlaceInList(const std::string& path) {
+  static const std::regex kPlace("^(.*/[A-Za-z]+[0-9]{1,2})(/|$)");
+  std::smatch found;
+  if (!std::regex_search(path, found, kPlace)) return std::nullopt;
+  return found[1].str();
+}
+
+std::set<std::string> ListLiveControls(const Screen& screen) {
+  std::set<std::string> controls;
+  for (const ShownItem& item : screen.items) {
+    if (item.isControl && item.responds) controls.insert(item.path);
+  }
+  return controls;
+}
+
+/// The places of a list that show with every row and not without it. The row's own cell may go; more than one place
+/// going means that the row took others with it, as a chain that ends at a missing step.
+void JudgeGoneCells(const Visit& visit, const Visit& whole, Verdict& verdict) {
+  for (const Screen& screen : visit.screens) {
+    const Screen* same = FindScreen(whole, screen.name);
+    if (!same) continue;
+    const std::set<std::string> live = ListLiveControls(screen);
+    std::set<std::string> gone;
+    for (const std::string& control : ListLiveControls(*same)) {
+      const std::optional<std::string> place = PlaceInList(control);
+      if (place && !live.contains(control)) gone.insert(*place);
+    }
+    if (gone.size() > 1) {
+      verdict.Add("gone", fmt::format("{}: {} places of a list go with the row: {}", screen.name, gone.size(),
+                                      Join(gone, ", ")));
+    }
+  }
+}
+
 // Presses
 
 double ChangeOf(const Press* press, int item) {
   if (!press) return 0;
   const auto found = press->bag.find(item);
   return found == press->bag.end() ? 0 : found->second;
-}
-
-std::string Join(const auto& parts, std::string_view between) {
-  std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : std::string(between)) + part;
-  return joined;
 }
 
 /// Holds one press without the row to the same press with every row. A press may withhold what it would give only by
@@ -227,6 +265,7 @@ Verdict Judge(const Row& row, const Trial& trial, const Trial& whole) {
     verdict.Add("blank cell",
                 fmt::format("{} blank cells that take taps, the first {}", blanks.Count(), blanks.front()));
   }
+  JudgeGoneCells(visit, whole.visit, verdict);
   for (const auto& [screen, acting] : trial.actings)
     JudgeActing(row, screen, acting, trial.baselines.at(screen), verdict);
   JudgeKept(trial.kept, trial.kept.fromLevelRecord ? whole.keptFromLevel : whole.kept, verdict);

@@ -48,8 +48,18 @@ std::string Describe(const Press& press) {
 }
 
 /// For a sweep of one row: every line it logged, and what each press did.
-void PrintTrial(const Trial& trial) {
+void PrintTrial(const Trial& trial, const Trial& whole) {
   for (const std::string& error : trial.visit.errors) Write(stdout, "  logged: " + OneLine(error) + "\n");
+  for (const Screen& screen : trial.visit.screens) {
+    const auto same = std::ranges::find(whole.visit.screens, screen.name, &Screen::name);
+    if (same == whole.visit.screens.end()) continue;
+    for (const ShownItem& item : same->items) {
+      const auto alike = [&](const ShownItem& other) { return other.path == item.path && other.responds; };
+      if (item.isControl && item.responds && std::ranges::none_of(screen.items, alike)) {
+        Write(stdout, fmt::format("  on {}, live only with the row: {}\n", screen.name, item.path));
+      }
+    }
+  }
   for (const auto& [screen, acting] : trial.actings) {
     Write(stdout, fmt::format("  pressed on {}, without the row:\n", screen));
     for (const Press& press : acting.presses) Write(stdout, "    " + Describe(press) + "\n");
@@ -86,7 +96,7 @@ void TryRow(const Sweep& sweep, const Row& row, Kind kind, const fs::path& table
     const std::string line = LineOf(row, kind, verdict, trial.visit.errors);
     Write(out, line);
     if (!verdict.kinds.empty()) Write(stdout, line);
-    if (sweep.everyLine) PrintTrial(trial);
+    if (sweep.everyLine) PrintTrial(trial, sweep.whole.at(kind));
     _exit(0);
   }
   int status = 0;
@@ -210,7 +220,7 @@ bool PrintFigures(const List<std::string>& lines) {
   print("rows failing", faults["rows failing"]);
   // Every kind, so that a run that found none of one says so.
   for (const std::string kind :
-       {"expected", "stops", "blank cell", "lines", "unnamed", "given", "taken", "used up", "lost for good"}) {
+       {"expected", "stops", "blank cell", "gone", "lines", "unnamed", "given", "taken", "used up", "lost for good"}) {
     print(kind, faults[kind]);
   }
   return anyFailed;

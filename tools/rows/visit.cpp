@@ -186,12 +186,12 @@ void LeaveOutChance(Json& value) {
   for (Json& each : value) LeaveOutChance(each);
 }
 
-/// Puts each list of objects in one order, so that a list that gained back an element at its end, as the bag's items
-/// do, reads as the one that always had it.
+/// Puts each list in one order, so that a list that gained back an element at its end, as the bag's items do, reads as
+/// the one that always had it.
 void SortLists(Json& value) {
   if (!value.is_structured()) return;
   for (Json& each : value) SortLists(each);
-  if (value.is_array() && std::ranges::all_of(value, &Json::is_object)) {
+  if (value.is_array()) {
     std::sort(value.begin(), value.end(), [](const Json& one, const Json& other) { return one.dump() < other.dump(); });
   }
 }
@@ -374,6 +374,7 @@ Kept Relaunch(const Start& start) {
       Json record = Json::parse(GameSaver::RecordJson());
       record.erase("exitTimeStamp");
       LeaveOutChance(record);
+      TakeOutCountdowns(record);
       SortLists(record);
       kept.record = record.dump();
     } catch (const std::exception& error) {
