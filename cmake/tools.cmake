@@ -19,6 +19,7 @@ add_executable(wigglor-tune tools/tune/main.cpp tests/support/temporary_folder.c
 target_include_directories(wigglor-tune PRIVATE tests)
 target_link_libraries(wigglor-tune PRIVATE driver)
 
-add_executable(wigglor-rows tools/rows/main.cpp tests/support/temporary_folder.cpp)
+file(GLOB rows_sources CONFIGURE_DEPENDS tools/rows/*.cpp)
+add_executable(wigglor-rows ${rows_sources} tests/support/temporary_folder.cpp)
 target_include_directories(wigglor-rows PRIVATE tests)
-target_link_libraries(wigglor-rows PRIVATE driver)
+target_link_libraries(wigglor-rows PRIVATE driver nlohmann_json::nlohmann_json)
