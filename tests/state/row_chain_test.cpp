@@ -4,7 +4,6 @@
 #include "state/row_chain.h"
 #include "support/engine_test.h"
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
