@@ -248,7 +248,8 @@ TEST_F(GameSaverTest, ATableFailureNeverOverwritesTheSaves) {
       throw std::runtime_error("no table");
     };
     EXPECT_THROW(GameSaver::Load(), std::runtime_error);
-    EXPECT_THROW(GameSaver::Record(), std::logic_error);
+    // Every later reader fails for the same reason, not for one of its own.
+    EXPECT_THAT([] { GameSaver::Record(); }, testing::ThrowsMessage<std::runtime_error>("no table"));
     GameSaver::Save();
     EXPECT_EQ(m_files.Read(m_main), saved);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("保存存档失败")));

@@ -16,6 +16,7 @@ void GameSaver::Load() {
     saver.m_stage = Stage::SettingUp;
     App::Get<RecordAccess>().Init(*saver.m_record);
   } catch (...) {
+    saver.m_failure = std::current_exception();
     saver.m_stage = Stage::Failed;
     throw;
   }
@@ -25,9 +26,11 @@ void GameSaver::Load() {
 
 ObjPlayer& GameSaver::LoadRecord() {
   Load();
-  if (!Instance()->IsRecordUsable())
-    throw std::logic_error("The player record is still being built, or failed to load");
-  return *Instance()->m_record;
+  const GameSaver& saver = *Instance();
+  // Later readers fail for the first one's reason, which the log tells once when it is a missing row.
+  if (saver.m_failure) std::rethrow_exception(saver.m_failure);
+  if (!saver.IsRecordUsable()) throw std::logic_error("The player record is still being built");
+  return *saver.m_record;
 }
 
 void GameSaver::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@ class ObjPlayer;
 /// The way to the player record. To make a class part of the record, see save_json.h.
 class GameSaver : public TL::Singleton<GameSaver> {
  public:
-  /// Loads the record on first use. Throws while the record is being built, and ever after if that failed.
+  /// Loads the record on first use. Throws while the record is being built, and ever after, with the same error, if
+  /// that failed.
   static ObjPlayer& Record() {
     const GameSaver& saver = *Instance();
     return saver.IsRecordUsable() ? *saver.m_record : LoadRecord();
@@ -35,6 +37,8 @@ class GameSaver : public TL::Singleton<GameSaver> {
   std::shared_ptr<ObjPlayer> m_record;
   double m_lastSaveTime = 0;
   Stage m_stage = Stage::Unloaded;
+  /// Why the record could not be built or set up.
+  std::exception_ptr m_failure;
   /// A save was asked for before the record was ready.
   bool m_isSaveHeld = false;
 };

@@ -6,10 +6,25 @@
 #include "state/inventory/obj_item.h"
 #include "state/obj_player.h"
 
+namespace {
+
+/// There is no house without its rooms, so the record cannot be set up without them: each room that it holds needs
+/// its row, and a new house needs a room to begin in: a table with no room at all lacks the den. Throws naming the row.
+void CheckRoomRows(const Entries<ObjRoom>& held) {
+  const Table<AREA_ROOM_DATA>& rows = DICT_AREA_ROOM::Para();
+  if (rows.Count() == 0) ThrowMissingRow(AREA_ROOM_DATA::kTable, ObjHouse::kDenId);
+  for (const auto& room : held) {
+    if (!rows.Contains(room->id)) ThrowMissingRow(AREA_ROOM_DATA::kTable, room->id);
+  }
+}
+
+}  // namespace
+
 void ObjHouse::Init() {
   Listen(EEventType::Logic_AddItem, this, &ObjHouse::ExpAdd);
   Listen(EEventType::Logic_LevelUp, this, &ObjHouse::LevelUp);
   Listen(EEventType::Logic_RoomUnlock, this, &ObjHouse::RoomUnlock);
+  CheckRoomRows(rooms);
   for (const auto& row : DICT_AREA_ROOM::Para()) CreateRoom(row.ID);
 
   if (currentRoom) {

@@ -5,6 +5,9 @@
 /// The player's house, furnished room by room. It also tallies the race coins gained, and saves at every level-up.
 /// `Logic_RoomUnlock`, with any room's id, moves on from a finished room.
 struct ObjHouse : ObjBase {
+  /// The room that the home draws, where a house begins.
+  static constexpr int kDenId = 5010100;
+
   void Init();
 
   /// Finds or appends the room, and starts it.
