@@ -32,9 +32,15 @@ void UIAchievementItem::Start() {
 }
 
 bool UIAchievementItem::Refresh() {
-  const auto& kind = Obj<ObjAchievementItem>();
   m_isClaimed = false;
   m_isFinished = false;
+  // Through `RefreshContained`, so that a kind whose reward lacks its row is hidden with its claim, rather than left
+  // half drawn with the claim button that the card was made with.
+  return RefreshContained([this] { ShowStep(); }) && m_isFinished;
+}
+
+void UIAchievementItem::ShowStep() {
+  const auto& kind = Obj<ObjAchievementItem>();
   m_level = kind.m_levelID - kind.m_firstID;
   for (int i = 0; i < m_starGreyList.Count(); ++i) m_starGreyList[i]->SetActive(i >= m_level);
 
@@ -45,7 +51,6 @@ bool UIAchievementItem::Refresh() {
   SetShown(m_claimGreyBtn, step && !m_isFinished);
   SetShown(m_claimBtn, m_isFinished);
   m_claimedObj->SetActive(m_isClaimed);
-  return m_isFinished;
 }
 
 bool UIAchievementItem::ComesBefore(const UIAchievementItem& other) const {
