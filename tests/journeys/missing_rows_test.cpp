@@ -418,15 +418,18 @@ TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowOpensAndTheNextComes) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("The table ITEMS has no row 2020101")));
 }
 
-/// A kind of achievement whose reward lacks its icon's row is hidden with its claim, rather than left half drawn with
-/// the claim button that its card was made with, which paid a step that was not reached.
-TEST_F(MissingRowsTest, AnAchievementWithoutItsRewardsRowCannotBeClaimed) {
+/// An achievement whose reward lacks its icon's row loses that icon alone: the card keeps its task and its claim as
+/// they are with every row, rather than being left half drawn with the claim button that it was made with, which paid a
+/// step that was not reached.
+TEST_F(MissingRowsTest, AnAchievementWithoutItsRewardsIconKeepsItsClaimAsItIs) {
   m_options.app.tablesFolder = m_tables.Path();
   WriteTableWithout<ITEMS_DATA>(m_tables.Path(), GameConsts::CoinPropID);
   Launch(kEveryModeOpen);
   const int step = GameSaver::Record().achievement->m_achievementItems[0]->m_levelID;
   const std::map<int, double> before = Bag();
   Tap("AwardsEntry/Awards");
+  EXPECT_TRUE(IsShown("Award1/Task") && IsShown("Award1/Waiting"));
+  EXPECT_FALSE(IsShown("Award1/Reward"));
   EXPECT_FALSE(IsShown("Award1/Claim"));
   EXPECT_FALSE(IsShown("Awards/Open/RedDot"));
   EXPECT_EQ(Bag(), before);

@@ -33,6 +33,7 @@ class UIAchievementItem final : public UIBaseItem {
   void ShowStep();
   bool SetAchievementBaseInfo(int level);
   void ShowProgress(const ACHIEVEMENT_DATA& step);
+  void ShowReward(const ACHIEVEMENT_DATA& step);
   void ShowAllClaimed(int lastLevel);
   void ClaimReward();
 
