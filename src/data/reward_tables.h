@@ -155,3 +155,7 @@ struct REWARD_CHEST_DATA {
   }
 };
 using DICT_REWARD_CHEST = TableHolder<REWARD_CHEST_DATA>;
+
+/// Whether a good of a reward list, such as a race pass's, is a chest: a chest's id begins with 808, as no item's does,
+/// so this holds of an item whose row is missing too, and that row is the one to name.
+constexpr bool IsChestId(int goodId) { return goodId / 10000 == 808; }

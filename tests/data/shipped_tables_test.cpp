@@ -303,6 +303,10 @@ TEST_F(ShippedTables, RewardsAndPricesNameItemsThatArrive) {
       EXPECT_TRUE(DICT_ITEMS::Para().Contains(id) || IsSkin(id) || DICT_REWARD_CHEST::Para().Contains(id)) << id;
     }
   });
+  ForEachRow(DICT_REWARD_CHEST::Para(), [](const REWARD_CHEST_DATA& chest) {
+    EXPECT_TRUE(IsChestId(chest.ID)) << "a reward list tells a chest from an item by its id";
+  });
+  ForEachRow(DICT_ITEMS::Para(), [](const ITEMS_DATA& item) { EXPECT_FALSE(IsChestId(item.ID)) << item.ID; });
 }
 
 TEST_F(ShippedTables, LotteriesAddUp) {

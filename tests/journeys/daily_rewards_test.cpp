@@ -1,8 +1,10 @@
+#include "data/item_tables.h"
 #include "data/reward_tables.h"
 #include "journeys/shopping_test.h"
 #include "services/store/store.h"
 #include "shop/rewards/ui_newcomer_package.h"
 #include "state/activities/obj_online_reward.h"
+#include "state/activities/obj_sign.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
 #include "state/shop/obj_shop_snake_skin.h"
@@ -100,6 +102,37 @@ TEST_F(DailyRewardsTest, AFirstDayWithoutItsRowIsPassedOverForTheSecondDaysGift)
   Tap("SignInEntry/SignIn");
   EXPECT_TRUE(IsShown("Day3/Today"));
   EXPECT_TRUE(IsShown("Day1/Count"));
+}
+
+/// A day whose gift lacks its item's row is neither claimed nor asks for its video, and pays once the row is back.
+TEST_F(DailyRewardsTest, ADayWhoseGiftLacksItsRowWaitsForIt) {
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  Launch(2);
+  Tap("SignInEntry/SignIn");
+  Tap("Actions/Claim");
+  Tap("Collect");
+  Tap("DailySignIn/Frame/Close");
+  WriteTableWithout<ITEMS_DATA>(tables.Path(), GameConsts::PropMagnetItemID);
+  Relaunch();
+  // The day comes without its dot.
+  Game().MoveClock(kDay);
+  Wait(2);
+  Tap("SignInEntry/SignIn");
+  EXPECT_TRUE(IsShown("Day2/Today"));
+  EXPECT_FALSE(IsShown("Actions/Claim") || IsShown("Double") || IsShown("SignIn/Open/RedDot"));
+  Tap("DailySignIn/Frame/Close");
+  EXPECT_FALSE(IsShown("Collect"));
+  EXPECT_FALSE(GameSaver::Record().sign->SignToday());
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table ITEMS has no row 2020103")));
+
+  RestoreTable<ITEMS_DATA>(tables.Path());
+  Relaunch();
+  const double magnets = PlayerBag().Count(GameConsts::PropMagnetItemID);
+  Tap("SignInEntry/SignIn");
+  Tap("Actions/Claim");
+  Tap("Collect");
+  EXPECT_EQ(PlayerBag().Count(GameConsts::PropMagnetItemID), magnets + 3);
 }
 
 TEST_F(DailyRewardsTest, TheChestGivesItsBoxesInTurnAndThenStaysAwayUntilTomorrow) {

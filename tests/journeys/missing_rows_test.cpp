@@ -1,8 +1,12 @@
 #include "data/all_tables.h"
 #include "journeys/match_end_test.h"
 #include "state/activities/obj_online_reward.h"
+#include "state/activities/obj_score_bouns.h"
+#include "state/activities/obj_start_challenge.h"
+#include "state/ads/obj_interstitial_ad.h"
 #include "state/inventory/obj_bag.h"
 #include "state/obj_player.h"
+#include "state/progress/obj_achievement.h"
 #include "support/table_cut.h"
 
 using testing::Each;
@@ -284,6 +288,12 @@ const MissingRow kMissingRows[] = {
      .opens = {"RaceEntry/Race", "Actions/Pass"},
      .shown = {"Gold/Buy"},
      .gone = {"Silver"}},
+    {.name = "AnItemOfBothPasses",
+     .leaveOut = WriteWithout<ITEMS_DATA>,
+     .id = GameConsts::RespawnCardID,
+     .opens = {"RaceEntry/Race", "Actions/Pass"},
+     .shown = {"RacePasses/Frame/Close"},
+     .gone = {"Gold/Buy", "Silver/Buy"}},
     {.name = "ABoost",
      .leaveOut = WriteWithout<ITEMS_BOOST_DATA>,
      .id = 4070100,
@@ -406,6 +416,69 @@ TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowOpensAndTheNextComes) {
   EXPECT_THAT(TextAt("Chest/Open/Label"),
               testing::StartsWith(fmt::format("{:02}:5", DICT_ONLINEREWARD::Para()[next].CD / 60 - 1)));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("The table ITEMS has no row 2020101")));
+}
+
+/// An achievement whose reward lacks its icon's row loses that icon alone: the card keeps its task and its claim as
+/// they are with every row, rather than being left half drawn with the claim button that it was made with, which paid a
+/// step that was not reached.
+TEST_F(MissingRowsTest, AnAchievementWithoutItsRewardsIconKeepsItsClaimAsItIs) {
+  m_options.app.tablesFolder = m_tables.Path();
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), GameConsts::CoinPropID);
+  Launch(kEveryModeOpen);
+  const int step = GameSaver::Record().achievement->m_achievementItems[0]->m_levelID;
+  const std::map<int, double> before = Bag();
+  Tap("AwardsEntry/Awards");
+  EXPECT_TRUE(IsShown("Award1/Task") && IsShown("Award1/Waiting"));
+  EXPECT_FALSE(IsShown("Award1/Reward"));
+  EXPECT_FALSE(IsShown("Award1/Claim"));
+  EXPECT_FALSE(IsShown("Awards/Open/RedDot"));
+  EXPECT_EQ(Bag(), before);
+  EXPECT_EQ(GameSaver::Record().achievement->m_achievementItems[0]->m_levelID, step);
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("The table ITEMS has no row 2020106")));
+}
+
+/// A buy whose price's item lacks its row is refused: it neither takes anything nor opens the shop for coins that the
+/// bag cannot hold, and the ads' pacing, which the shop's opening moves, stays as it was.
+TEST_F(MissingRowsTest, TheScoreBonusWithoutTheCoinsRowIsNotBought) {
+  m_options.app.tablesFolder = m_tables.Path();
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), GameConsts::Coin);
+  Launch(kEveryModeOpen);
+  const bool pacing = GameSaver::Record().interstital->m_isEnable;
+  Tap("BonusEntry/Bonus");
+  Tap("Actions/Buy");
+  EXPECT_FALSE(IsShown("ShopPopUp"));
+  EXPECT_EQ(GameSaver::Record().scoreBouns->level, 0);
+  EXPECT_EQ(GameSaver::Record().interstital->m_isEnable, pacing);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(Each(HasSubstr("The table ITEMS has no row 2010101")), SizeIs(1)));
+}
+
+/// A level of the starter challenge whose good lacks its row is not marked as claimed, so that, once the row is back,
+/// it pays all that it holds.
+TEST_F(MissingRowsTest, AChallengeLevelWhoseGoodLacksItsRowWaitsForIt) {
+  m_options.app.tablesFolder = m_tables.Path();
+  Launch(kEveryModeOpen);
+  const int level = ObjStartChallenge::Levels()[1];
+  const List<int> goods = DICT_STARTERCHALLENGE::Para()[level].REWARD_ITEMS;
+  ASSERT_EQ(goods[0], GameConsts::PropMagnetItemID);
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), GameConsts::PropMagnetItemID);
+  Relaunch();
+  GameSaver::Record().startChallenge->watchCount = GameSaver::Record().startChallenge->watchADSCount[level];
+  const std::map<int, double> before = Bag();
+  Tap("ChallengeEntry/Challenge");
+  Tap("Ladder/Level2");
+  EXPECT_FALSE(IsShown("RewardPopUp"));
+  EXPECT_EQ(Bag(), before);
+  EXPECT_FALSE(GameSaver::Record().startChallenge->receivedId.Contains(level));
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("The table ITEMS has no row 2020103")));
+
+  RestoreTable<ITEMS_DATA>(m_tables.Path());
+  Relaunch();
+  const double stars = PlayerBag().Count(goods[2]);
+  Tap("ChallengeEntry/Challenge");
+  Tap("Ladder/Level2");
+  EXPECT_TRUE(GameSaver::Record().startChallenge->receivedId.Contains(level));
+  EXPECT_EQ(PlayerBag().Count(goods[2]), stars + goods[3]);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.

@@ -4,7 +4,7 @@ namespace {
 
 constexpr int kRaceCoin = GameConsts::ActivityCoinItemID;
 constexpr int kMultiplier = GameConsts::ZooRaceCoinMulItem;
-constexpr int kChest = 80;
+constexpr int kChest = 8080001;
 constexpr int kNearStop = 2;
 constexpr int kFarStop = 1;
 
@@ -53,7 +53,7 @@ TEST_F(ZooRaceTest, AStopWhoseChestLacksItsRowIsRefusedUntilTheRowIsBack) {
   ClaimAll();
   EXPECT_EQ(Coins(), 0);
   EXPECT_FALSE(Race().IsClaimedChest(kNearStop));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table REWARD_CHEST has no row 80")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("The table REWARD_CHEST has no row 8080001")));
 
   UseRows<REWARD_CHEST_DATA>({{.ID = kChest, .REWARD_ITEMS = {kCoin, 50}}});
   Restart();

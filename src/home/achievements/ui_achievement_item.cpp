@@ -8,6 +8,7 @@
 #include "state/inventory/rewards_manager.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/panel/row_sprites.h"
 
 namespace {
@@ -32,9 +33,15 @@ void UIAchievementItem::Start() {
 }
 
 bool UIAchievementItem::Refresh() {
-  const auto& kind = Obj<ObjAchievementItem>();
   m_isClaimed = false;
   m_isFinished = false;
+  // Through `RefreshContained`, so that a kind that lacks a row is hidden with its claim, rather than left half drawn
+  // with the claim button that the card was made with.
+  return RefreshContained([this] { ShowStep(); }) && m_isFinished;
+}
+
+void UIAchievementItem::ShowStep() {
+  const auto& kind = Obj<ObjAchievementItem>();
   m_level = kind.m_levelID - kind.m_firstID;
   for (int i = 0; i < m_starGreyList.Count(); ++i) m_starGreyList[i]->SetActive(i >= m_level);
 
@@ -42,10 +49,10 @@ bool UIAchievementItem::Refresh() {
   step ? ShowProgress(*step) : ShowAllClaimed(kind.m_levelID - 1);
   SetShown(m_progressText, step);
   m_reward->SetActive(step);
+  if (step) ShowReward(*step);
   SetShown(m_claimGreyBtn, step && !m_isFinished);
   SetShown(m_claimBtn, m_isFinished);
   m_claimedObj->SetActive(m_isClaimed);
-  return m_isFinished;
 }
 
 bool UIAchievementItem::ComesBefore(const UIAchievementItem& other) const {
@@ -66,16 +73,21 @@ bool UIAchievementItem::SetAchievementBaseInfo(int level) {
 
 void UIAchievementItem::ShowProgress(const ACHIEVEMENT_DATA& step) {
   SetAchievementBaseInfo(step.ID);
-  const int itemId = step.REWARD_ITEMS[0];
-  m_rewardImg->SetSprite(ItemSprite(itemId == GameConsts::Coin ? GameConsts::CoinPropID : itemId));
-  m_rewardText->SetText(ToText(step.REWARD_ITEMS[1]));
-
   const int progress = GameSaver::Record().achievement->Progress(Obj<ObjAchievementItem>().Type());
   const float reached = static_cast<float>(progress) / static_cast<float>(step.DEMAND_COUNT);
   m_progressSlider->SetValue(reached);
   m_progressText->SetText(fmt::format("{}/{}", progress, step.DEMAND_COUNT));
   m_claimGreyText->SetText(fmt::format("{}%", FloorToInt(Clamp01(reached) * 100)));
   m_isFinished = progress >= step.DEMAND_COUNT;
+}
+
+void UIAchievementItem::ShowReward(const ACHIEVEMENT_DATA& step) {
+  // Coins are shown as the arena's coin pick-up; without that row only the reward's part goes, and the kind stays.
+  RefreshPart(*m_reward, [&] {
+    const int itemId = step.REWARD_ITEMS[0];
+    m_rewardImg->SetSprite(ItemSprite(itemId == GameConsts::Coin ? GameConsts::CoinPropID : itemId));
+    m_rewardText->SetText(ToText(step.REWARD_ITEMS[1]));
+  });
 }
 
 void UIAchievementItem::ShowAllClaimed(int lastLevel) {

@@ -30,8 +30,10 @@ class UIAchievementItem final : public UIBaseItem {
   void Start() override;
 
  private:
+  void ShowStep();
   bool SetAchievementBaseInfo(int level);
   void ShowProgress(const ACHIEVEMENT_DATA& step);
+  void ShowReward(const ACHIEVEMENT_DATA& step);
   void ShowAllClaimed(int lastLevel);
   void ClaimReward();
 

@@ -10,6 +10,7 @@
 #include "state/inventory/obj_bag.h"
 #include "state/inventory/rewards_manager.h"
 #include "state/obj_player.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/panel/row_sprites.h"
 
 namespace {
@@ -19,8 +20,7 @@ using Offer = UIActivityPassport::Offer;
 /// An offer whose row was missing when the panel was built is not there.
 bool IsBuilt(const Offer& offer) { return static_cast<bool>(offer.buy); }
 
-void ShowContents(const Offer& offer, int packId) {
-  if (!IsBuilt(offer)) return;
+void ShowGoods(const Offer& offer, int packId) {
   const List<List<int>> goods = RewardsManager::Pairs(DICT_IAP::Para()[packId].REWARD_ITEMS);
   for (int i = 0; i < offer.slots.Count(); ++i) {
     const UIActivityPassport::Slot& slot = offer.slots[i];
@@ -30,10 +30,15 @@ void ShowContents(const Offer& offer, int packId) {
       slot.desc->SetText(row.DESCRIPTION);
       slot.icon->SetSprite(SpriteOf(row));
     };
-    PlayerBag().GetItem(id) ? describe(DICT_ITEMS::Para()[id]) : describe(DICT_REWARD_CHEST::Para()[id]);
+    IsChestId(id) ? describe(DICT_REWARD_CHEST::Para()[id]) : describe(DICT_ITEMS::Para()[id]);
     slot.num->SetText(CountText(count));
     SetShown(slot.num, count > 1);
   }
+}
+
+/// A pass whose goods lack a row is hidden with its Buy, so that nothing is sold that it cannot show or give.
+void ShowContents(const Offer& offer, int packId) {
+  if (IsBuilt(offer)) RefreshPart(*offer.card, [&] { ShowGoods(offer, packId); });
 }
 
 void ShowOwned(const Offer& offer, bool owned) {

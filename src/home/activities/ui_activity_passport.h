@@ -14,6 +14,7 @@ class UIActivityPassport final : public UIBasePanel {
   };
 
   struct Offer {
+    Handle<SceneObject> card;
     /// One for each pair of the pack's REWARD_ITEMS.
     List<Slot> slots;
     Handle<Button> buy;

@@ -29,7 +29,7 @@ UIActivityPassport::Offer BuildOffer(SceneObject& row, std::string name, int pac
   Label(head, "Name", pack.DESCRIPTION, Outlined(kLarge + 6).Left(), Centered({116, 28}, {390, 80}));
   Label(head, "Terms", "Lasts for this race", Outlined(kSmall).Left(), Centered({116, -38}, {390, 50}));
 
-  UIActivityPassport::Offer offer;
+  UIActivityPassport::Offer offer{.card = card};
   SceneObject& list = Column(card, "Contents", Fill({0, 224, 0, 156}), 8);
   for (int i = 0; i < pack.REWARD_ITEMS.Count() / 2; ++i) offer.slots.push_back(BuildSlot(list));
 

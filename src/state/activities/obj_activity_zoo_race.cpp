@@ -23,9 +23,9 @@ constexpr float kCheckSeconds = 1;
 
 bool IsZooUnlocked() { return IsFeatureUnlocked(GameConsts::SystemUnlockZoo); }
 
-/// Grants what a REWARD_CHEST row holds, and returns it; none when there is no such row.
+/// Grants what a REWARD_CHEST row holds, and returns it; none, having told of it, when there is no such row.
 std::optional<ItemCounts> OpenChest(int chestId) {
-  const REWARD_CHEST_DATA* chest = DICT_REWARD_CHEST::Para().Find(chestId);
+  const REWARD_CHEST_DATA* chest = DICT_REWARD_CHEST::Para().FindOrTell(chestId);
   if (!chest) return std::nullopt;
   const ItemCounts goods = RewardsManager::AllocationItems(chest->REWARD_ITEMS);
   PlayerBag().AddItems(goods);
@@ -44,19 +44,22 @@ List<List<int>> ApplyPassMultiplier(int passId) {
   return goods;
 }
 
-/// Grants a pass, and returns what to show: each item, and each chest, by itself.
+/// Grants a pass, and returns what to show: each item, and each chest, by itself. A good whose row is missing is told
+/// of and left out, and the rest of what was paid for is given.
 ItemCountsQueue GrantPass(int passId) {
   ItemCountsQueue shown;
   for (const List<int>& pair : ApplyPassMultiplier(passId)) {
     const int id = pair[0];
     const int count = pair[1];
-    if (ObjItem* item = PlayerBag().GetItem(id)) {
+    if (IsChestId(id)) {
+      for (int chest = 0; chest < count; ++chest) {
+        if (const auto goods = OpenChest(id)) shown.push_back(*goods);
+      }
+    } else if (ObjItem* item = PlayerBag().GetItem(id)) {
       item->Add(count);
       shown.push_back({{id, count}});
-      continue;
-    }
-    for (int chest = 0; chest < count; ++chest) {
-      if (const auto goods = OpenChest(id)) shown.push_back(*goods);
+    } else {
+      TellMissingRow(ITEMS_DATA::kTable, id);
     }
   }
   return shown;

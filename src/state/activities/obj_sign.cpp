@@ -56,6 +56,16 @@ void ObjSignDay::InitRandomReward(bool preferSkin) {
   }
 }
 
+bool ObjSignDay::HasItsRows() const {
+  if (!GetDayData()) {
+    TellMissingRow(SIGNIN_DATA::kTable, id);
+    return false;
+  }
+  ItemAmounts goods = GetNormalRewards(false);
+  if (goods.empty() && !IsSkinReward() && randomReward > 0) goods.Set(randomReward, 1);
+  return RewardsManager::HasEveryRow(goods);
+}
+
 void ObjSignDay::ObtainRewards(bool doubleReward) {
   state = SignDayState::Obtained;
   ItemAmounts goods = GetNormalRewards(doubleReward);
@@ -130,10 +140,8 @@ void ObjSign::PassOverMissingDay() {
 
 void ObjSign::GetReward(const IEvent& evt) {
   if (SignToday()) return;
-  // Refused while the day lacks its row, before anything is used up.
-  if (const ObjSignDay& today = *objSignDays[m_day]; !today.GetDayData()) {
-    return TellMissingRow(SIGNIN_DATA::kTable, today.id);
-  }
+  // Refused while the day or one of its goods lacks its row, before anything is used up.
+  if (!objSignDays[m_day]->HasItsRows()) return;
   objSignDays[m_day]->ObtainRewards(evt.HasParam1() && evt.GetParam1<bool>());
   Raise(EEventType::Logic_SignDayFinished);
   if (m_day == GameConsts::Sginin_CycleDays - 1) Raise(EEventType::Login_SignFinish);

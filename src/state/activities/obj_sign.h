@@ -18,6 +18,8 @@ struct ObjSignDay : ObjBase {
   /// The drawn prize, and in `count` how many of it.
   int GetRandomReward(double& count) const;
   bool IsSkinReward() const;
+  /// Whether the day has its row and each of its goods has one, having told of one that is missing.
+  bool HasItsRows() const;
 
   /// Draws the prize, never a skin that the player owns. With `preferSkin` it is the first skin on offer.
   void InitRandomReward(bool preferSkin);
@@ -48,8 +50,8 @@ struct ObjSign : ObjBase {
 
   /// Whether the current day has been claimed.
   bool SignToday() const { return objSignDays[m_day]->state == SignDayState::Obtained; }
-  /// Whether the current day can be claimed now: not yet claimed, and with its row.
-  bool CanClaimToday() const { return !SignToday() && objSignDays[m_day]->GetDayData(); }
+  /// Whether the current day can be claimed now: not yet claimed, and with its rows.
+  bool CanClaimToday() const { return !SignToday() && objSignDays[m_day]->HasItsRows(); }
   /// The day numbered 1 to 7, or null.
   ObjSignDay* GetItemByDayIdx(int day) const;
   ObjSignDay& Day(int day) const { return RequireEntry(GetItemByDayIdx(day), day); }

@@ -54,9 +54,11 @@ int ObjStartChallenge::GetLevelProgress(int lvId, int& barTotal) const {
 
 void ObjStartChallenge::ClaimLvRewards(int lvId) {
   const STARTERCHALLENGE_DATA& level = DICT_STARTERCHALLENGE::Para()[lvId];
+  const ItemAmounts goods = RewardsManager::SplitList(level.REWARD_ITEMS);
+  if (receivedId.Contains(lvId) || !RewardsManager::HasEveryRow(goods)) return;
   // Marked first: giving a skin saves, and that save must not hold the goods without the claim.
-  if (!receivedId.Add(lvId)) return;
-  RewardsManager::ObtainAndShow(RewardsManager::SplitList(level.REWARD_ITEMS));
+  receivedId.Add(lvId);
+  RewardsManager::ObtainAndShow(goods);
   if (IsSkin(lvId)) RewardsManager::ObtainRewardSkin(level.REWARD_SKIN);
   Raise(EEventType::Logic_StarterChallenge_RefreshUI);
   if (IsAllReceived()) Raise(EEventType::Logic_StarterChallenge_Finish);

@@ -1,5 +1,6 @@
 #include "state/inventory/rewards_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "data/item_tables.h"
@@ -63,6 +64,10 @@ ItemCounts RewardsManager::WholeCounts(const ItemAmounts& amounts) {
   ItemCounts counts;
   for (const auto& [id, amount] : amounts) counts.Set(id, TruncateToInt(amount));
   return counts;
+}
+
+bool RewardsManager::HasEveryRow(const ItemAmounts& rewards) {
+  return std::ranges::all_of(rewards, [](const auto& good) { return DICT_ITEMS::Para().FindOrTell(good.first); });
 }
 
 void RewardsManager::ObtainRewardItems(const ItemAmounts& rewards, int multiple) {

@@ -16,6 +16,9 @@ class RewardsManager {
   /// The whole part of each amount.
   static ItemCounts WholeCounts(const ItemAmounts& amounts);
 
+  /// Whether each of `rewards` has its ITEMS row, having told of the first that has not. An action that would grant
+  /// them is refused then, before it marks or takes anything, so that it is still there once the row is back.
+  static bool HasEveryRow(const ItemAmounts& rewards);
   /// Money items go to the inventory, but any other to the reward bag, where the player cannot use it.
   static void ObtainRewardItems(const ItemAmounts& rewards, int multiple = 1);
   /// Grants them in that way, and shows them if there are any.

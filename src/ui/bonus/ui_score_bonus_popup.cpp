@@ -60,7 +60,9 @@ void UIScoreBonusPopup::OnCoinBtn() {
   AnalyticsSDKManager::Instance()->ScoreClick("coin");
   const List<int>* price = Bonus().GetNextCost();
   if (!price) return;
-  if (PlayerBag().CanPay((*price)[0], (*price)[1])) {
+  // The bag's own entry, which names the price's ITEMS row when that is missing: the buy is then refused, rather than
+  // sending the player to the shop for coins that the bag cannot hold.
+  if (PlayerBag().Item((*price)[0]).IsEnough((*price)[1])) {
     Raise(EEventType::Logic_ScoreBouns_WatchOrBuy, false);
   } else {
     OpenShop(UIShopPageType::Gold);
