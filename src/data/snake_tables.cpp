@@ -13,6 +13,12 @@ std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId) {
   return std::nullopt;
 }
 
+void RequireWholeSkin(int skinId) {
+  if (const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(skinId)) {
+    ThrowMissingRow(missing->table, missing->id);
+  }
+}
+
 int StarterSkin() {
   const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(GameConsts::DefaultSkinID);
   if (!missing) return GameConsts::DefaultSkinID;

@@ -158,6 +158,8 @@ struct MissingSkinRow {
 std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId);
 
 inline bool IsWholeSkin(int skinId) { return !FirstMissingRowOfSkin(skinId); }
+/// Throws for the first row that a skin lacks, as showing it would, for a part that goes without a skin not whole.
+void RequireWholeSkin(int skinId);
 
 /// The skin that a player starts in and goes back to: the default one, or when it is not whole, having told of the row
 /// that it lacks, the first whole skin that a player wears without buying it, a starter's or a team's.

@@ -1,4 +1,5 @@
 #include "data/item_tables.h"
+#include "data/snake_tables.h"
 #include "engine/core/number_text.h"
 #include "engine/ui/slider.h"
 #include "framework/events/events.h"
@@ -213,6 +214,38 @@ TEST_F(RaceTest, AStopWhoseChestLostItsRowGoesAndIsThereToClaimWithTheRowBack) {
   Tap("Track/Stop1");
   CollectRewards();
   EXPECT_EQ(Coins(), before + GoodsOf(Race().rewardsList[0])[GameConsts::Coin]);
+}
+
+TEST_F(RaceTest, AStopWhoseSkinLostAPartGoesAloneAndGivesTheSkinWithTheRowBack) {
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  const LEVEL_ACTIVITYREWARD_DATA second = ReadBuiltTable<LEVEL_ACTIVITYREWARD_DATA>()[8090102];
+  const int skin = second.REWARD_SKIN[0];
+  const int part = ReadBuiltTable<SNAKE_DATA>()[skin].SNAKE_HEAD[0];
+  WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), part);
+  Launch(kEveryModeOpen);
+  const int worn = PlayerSkins().CurrentUseItem();
+  SetCount(kRaceCoin, second.ACTIVE_COINCOUNT);
+  Tap("RaceEntry/Race");
+  Tap("Track/Stop1");
+  CollectRewards();
+  EXPECT_FALSE(IsShown("Track/Stop2"));
+  EXPECT_TRUE(IsShown("Track/Stop3") && IsShown("Track/Stop6"));
+  EXPECT_FALSE(IsShown("Race/Open/RedDot"));
+  const double before = Coins();
+  Raise(EEventType::Logic_Claim_UIZooRaceReward, second.ID);
+  EXPECT_EQ(Coins(), before);
+  EXPECT_FALSE(PlayerSkins().IsBuyItem(skin) || Race().IsClaimedChest(second.ID));
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), worn);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("The table SNAKEBODY has no row {}", part))));
+
+  std::filesystem::remove(tables.Path() / SNAKEBODY_DATA::kTable);
+  Relaunch();
+  Tap("RaceEntry/Race");
+  Tap("Track/Stop2");
+  CollectRewards();
+  EXPECT_EQ(Coins(), before + GoodsOf(second)[GameConsts::Coin]);
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), skin);
 }
 
 TEST_F(RaceTest, APassMultipliesWhatAVideoGives) {

@@ -25,9 +25,9 @@ void UIActivityZooRaceChestItem::Refresh() {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(rewardID);
   if (!stop) return Hide();
   Show();
-  // A stop whose chest has lost its row cannot be claimed, and goes until the row is back.
+  // A stop whose chest or skin has lost a row cannot be claimed, and goes until the row is back.
   RefreshContained([&] {
-    DICT_REWARD_CHEST::Para()[stop->REWARD_CHEST];
+    ObjActivityZooRace::RequireWholeStop(*stop);
     const ChestStatus status = GetStatus();
     score->SetText(ToText(stop->ACTIVE_COINCOUNT));
     ray->SetActive(status == ChestStatus::Unlock);
@@ -78,7 +78,7 @@ void UIActivityChestReward::ShowChestPopup(Vec2 chestPosition, int rewardID) {
 void UIActivityChestReward::RefreshUI(int rewardID) {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(rewardID);
   if (!stop) return HideChestPopup();
-  const int skinId = stop->REWARD_SKIN[0];
+  const int skinId = ObjActivityZooRace::SkinOfStop(*stop);
   snakeRoot->SetActive(skinId > 0);
   if (skinId > 0) snake->RefreshUI(skinId);
   const REWARD_CHEST_DATA* chest = DICT_REWARD_CHEST::Para().Find(stop->REWARD_CHEST);

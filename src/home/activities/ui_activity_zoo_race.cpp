@@ -59,9 +59,11 @@ void UIActivityZooRace::CreateChestList() {
     cell.Refresh();
     MoveToX(cell.Object(), x);
 
-    if (stop.REWARD_SKIN[0] <= 0) continue;
+    // A stop that goes for a missing row takes its skin's preview with it, and no other stop.
+    const int skin = ObjActivityZooRace::SkinOfStop(stop);
+    if (skin == 0 || !cell.IsFilled()) continue;
     SceneObject& preview = skinTemplate.Instantiate(slider->Object());
-    preview.FindInChildren<SnakeIdle>(Search::IncludeInactive)->RefreshUI(stop.REWARD_SKIN[0]);
+    preview.FindInChildren<SnakeIdle>(Search::IncludeInactive)->RefreshUI(skin);
     MoveToX(preview, x);
   }
 }

@@ -1,8 +1,12 @@
 #include "state/activities/obj_activity_zoo_race.h"
 
+#include <algorithm>
+
 #include "data/item_tables.h"
 #include "data/mode_tables.h"
 #include "data/reward_tables.h"
+#include "data/snake_tables.h"
+#include "engine/core/log.h"
 #include "framework/events/events.h"
 #include "framework/log/debugger.h"
 #include "framework/timer/timer.h"
@@ -31,8 +35,6 @@ std::optional<ItemCounts> OpenChest(int chestId) {
   PlayerBag().AddItems(goods);
   return goods;
 }
-
-bool HasChest(const LEVEL_ACTIVITYREWARD_DATA& stop) { return DICT_REWARD_CHEST::Para().Contains(stop.REWARD_CHEST); }
 
 /// Raises the multiplier to that of a pass, and returns the pass's other (id, count) pairs.
 List<List<int>> ApplyPassMultiplier(int passId) {
@@ -104,8 +106,23 @@ float ObjActivityZooRace::GetPassportMul() {
   return multiplier == 0 ? 1 : static_cast<float>(multiplier);
 }
 
+int ObjActivityZooRace::SkinOfStop(const LEVEL_ACTIVITYREWARD_DATA& stop) {
+  return stop.REWARD_SKIN.empty() ? 0 : std::max(stop.REWARD_SKIN[0], 0);
+}
+
+bool ObjActivityZooRace::IsWholeStop(const LEVEL_ACTIVITYREWARD_DATA& stop) {
+  const int skin = SkinOfStop(stop);
+  return DICT_REWARD_CHEST::Para().Contains(stop.REWARD_CHEST) && (skin == 0 || IsWholeSkin(skin));
+}
+
+void ObjActivityZooRace::RequireWholeStop(const LEVEL_ACTIVITYREWARD_DATA& stop) {
+  DICT_REWARD_CHEST::Para()[stop.REWARD_CHEST];
+  if (const int skin = SkinOfStop(stop)) RequireWholeSkin(skin);
+}
+
 bool ObjActivityZooRace::CanClaimChest(const LEVEL_ACTIVITYREWARD_DATA& stop) const {
-  return IsActivityOpen() && GetActivityCoin() >= stop.ACTIVE_COINCOUNT && !IsClaimedChest(stop.ID) && HasChest(stop);
+  return IsActivityOpen() && GetActivityCoin() >= stop.ACTIVE_COINCOUNT && !IsClaimedChest(stop.ID) &&
+         IsWholeStop(stop);
 }
 
 bool ObjActivityZooRace::HasChestCanClaim() const {
@@ -197,10 +214,10 @@ void ObjActivityZooRace::CloseActiviy() {
 void ObjActivityZooRace::ClaimChest(const IEvent& evt) {
   const LEVEL_ACTIVITYREWARD_DATA* stop = DICT_LEVEL_ACTIVITYREWARD::Para().Find(evt.GetParam1<int>());
   if (!stop) return;
-  // Refused before anything is given or marked, so that the stop is still there to claim once its chest is back.
-  if (!HasChest(*stop)) return TellMissingRow(REWARD_CHEST_DATA::kTable, stop->REWARD_CHEST);
+  // Refused before anything is given or marked, so that the stop is still there to claim once its rows are back.
+  if (!RunUnlessMissing("claiming a stop of the race", [stop] { RequireWholeStop(*stop); })) return;
   if (!CanClaimChest(*stop)) return;
-  if (!stop->REWARD_SKIN.empty() && stop->REWARD_SKIN[0] > 0) RewardsManager::ObtainRewardSkin(stop->REWARD_SKIN);
+  if (SkinOfStop(*stop) != 0) RewardsManager::ObtainRewardSkin(stop->REWARD_SKIN);
   if (const auto goods = OpenChest(stop->REWARD_CHEST)) RewardsManager::ShowPopup(*goods);
   claimedChest.Add(stop->ID);
   Raise(EEventType::Logic_Claimed_ZooRaceReward, stop->ID);

@@ -7,6 +7,13 @@
 /// The Zoo Race: one window of time, starting when the feature unlocks, in which race coins open a track of chests.
 /// `Logic_Claim_UIZooRaceReward` and its answer `Logic_Claimed_ZooRaceReward` carry the id of a stop on the track.
 struct ObjActivityZooRace : ObjBase {
+  /// The skin that a stop gives with its chest; 0 for none.
+  static int SkinOfStop(const LEVEL_ACTIVITYREWARD_DATA& stop);
+  /// Whether a stop has each row that its claim gives from: its chest's, and its skin's and the skin's parts'.
+  static bool IsWholeStop(const LEVEL_ACTIVITYREWARD_DATA& stop);
+  /// Throws for the first of those rows that a stop lacks.
+  static void RequireWholeStop(const LEVEL_ACTIVITYREWARD_DATA& stop);
+
   void Init();
 
   bool IsActivityOpen() const;
@@ -19,7 +26,7 @@ struct ObjActivityZooRace : ObjBase {
   /// Unreached: the game never runs this.
   const List<LEVEL_ACTIVITYREWARD_DATA>& GetRewardList() const { return rewardsList; }
   bool IsClaimedChest(int id) const { return claimedChest.Contains(id); }
-  /// Whether the race is open and the stop is reached and unclaimed.
+  /// Whether the race is open and the stop is whole, reached and unclaimed.
   bool CanClaimChest(const LEVEL_ACTIVITYREWARD_DATA& stop) const;
   bool HasChestCanClaim() const;
 
