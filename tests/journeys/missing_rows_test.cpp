@@ -1,5 +1,8 @@
+#include "arena/match/team_roster.h"
+#include "arena/rival/snake_ai.h"
 #include "data/all_tables.h"
 #include "journeys/match_end_test.h"
+#include "scenes/match/team_looks.h"
 #include "state/activities/obj_online_reward.h"
 #include "state/activities/obj_score_bouns.h"
 #include "state/activities/obj_start_challenge.h"
@@ -492,6 +495,65 @@ TEST_F(MissingRowsTest, AChallengeLevelWhoseGoodLacksItsRowWaitsForIt) {
   EXPECT_EQ(PlayerBag().Count(goods[2]), stars + goods[3]);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
+
+/// Team skins that lack a row, and the lines that tell of them.
+struct TeamSkinsCut {
+  std::string_view name;
+  void (*leaveOut)(const std::filesystem::path& folder);
+  List<std::string_view> told;
+};
+
+void PrintTo(const TeamSkinsCut& cut, std::ostream* out) { *out << cut.name; }
+
+class TeamSkinsTest : public MatchEndTest, public testing::WithParamInterface<TeamSkinsCut> {
+ protected:
+  TemporaryFolder m_tables;
+};
+
+/// A team whose skin lacks a row still plays, in a whole skin that no other team wears, told once: the matching screen
+/// shows each team's skin, and every snake of a team wears it.
+TEST_P(TeamSkinsTest, AreStoodInForByWholeSkinsThatKeepTheTeamsApart) {
+  const TeamSkinsCut& cut = GetParam();
+  m_options.app.tablesFolder = m_tables.Path();
+  cut.leaveOut(m_tables.Path());
+  Launch(kEveryModeOpen);
+  EditMode(GameConsts::GameModeTeamID).LEVEL_TIME = 6;
+  Tap("Home/Play");
+  Tap("Team/Play");
+  for (const TeamLook& look : kTeamLooks) EXPECT_TRUE(IsShown(fmt::format("{}/Head/Window/Skin", look.name)));
+  WaitForStart();
+
+  std::set<int> skins;
+  for (const TeamLook& look : kTeamLooks) {
+    EXPECT_TRUE(IsWholeSkin(TeamSkin(look.team))) << look.name;
+    skins.insert(TeamSkin(look.team));
+  }
+  EXPECT_THAT(skins, SizeIs(kTeamLooks.size()));
+  EXPECT_EQ(Player().m_skinID, TeamSkin(Player().m_teamType));
+  ASSERT_THAT(Match().Rivals(), testing::Not(testing::IsEmpty()));
+  for (const auto& rival : Match().Rivals()) EXPECT_EQ(rival->m_skinID, TeamSkin(rival->m_teamType));
+
+  WaitForResult(kLongestLife);
+  List<testing::Matcher<std::string>> lines;
+  for (const std::string_view line : cut.told) lines.push_back(HasSubstr(std::string(line)));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAreArray(lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingRows, TeamSkinsTest,
+    testing::Values(TeamSkinsCut{"TheGreenSkin",
+                                 [](const auto& folder) { WriteTableWithout<SNAKE_DATA>(folder, 4020301); },
+                                 {"The table SNAKE has no row 4020301"}},
+                    TeamSkinsCut{"APartOfTheYellowSkin",
+                                 [](const auto& folder) { WriteTableWithout<SNAKEBODY_DATA>(folder, 4040040); },
+                                 {"The table SNAKEBODY has no row 4040040"}},
+                    // Two teams that stand in must not choose the same skin.
+                    TeamSkinsCut{"TheGreenAndTheRedSkins",
+                                 [](const auto& folder) {
+                                   WriteTableWithout<SNAKE_DATA>(folder, {4020301, 4020407});
+                                 },
+                                 {"The table SNAKE has no row 4020301", "The table SNAKE has no row 4020407"}}),
+    [](const testing::TestParamInfo<TeamSkinsCut>& cut) { return std::string(cut.param.name); });
 
 /// Each row on a new record, and on one that has played with it before it went, where those miss it.
 std::vector<std::tuple<MissingRow, bool>> OnEachRecord() {

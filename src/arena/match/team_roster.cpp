@@ -1,15 +1,38 @@
 #include "arena/match/team_roster.h"
 
+#include <algorithm>
+#include <array>
+
 #include "arena/snake/snake_base.h"
+#include "data/snake_tables.h"
+
+namespace {
+
+/// Each team's own skin, in the order of `TeamRankType`.
+constexpr std::array<int, 3> kOwnTeamSkins{GameConsts::GreenSnakeSkinID, GameConsts::RedSnakeSkinID, 4020404};
+
+/// The first whole skin that no team wears in `worn`, or the starter skin when every whole one is worn.
+int StandInSkin(const std::array<int, 3>& worn) {
+  for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
+    if (std::ranges::find(worn, skin.ID) == worn.end() && IsWholeSkin(skin.ID)) return skin.ID;
+  }
+  return StarterSkin();
+}
+
+}  // namespace
 
 int TeamSkin(TeamRankType team) {
-  constexpr int kYellowSnakeSkinID = 4020404;
-  switch (team) {
-    case TeamRankType::Green: return GameConsts::GreenSnakeSkinID;
-    case TeamRankType::Red: return GameConsts::RedSnakeSkinID;
-    case TeamRankType::Yellow: return kYellowSnakeSkinID;
+  const auto place = static_cast<size_t>(team);
+  if (place >= kOwnTeamSkins.size()) return 0;
+  // The teams before this one stand in first, so that no two teams choose the same skin.
+  std::array<int, 3> worn = kOwnTeamSkins;
+  for (size_t each = 0; each <= place; ++each) {
+    if (const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(worn.at(each))) {
+      TellMissingRow(missing->table, missing->id);
+      worn.at(each) = StandInSkin(worn);
+    }
   }
-  return 0;
+  return worn.at(place);
 }
 
 void JoinTeam(SnakeBase& snake, TeamRankType team) {

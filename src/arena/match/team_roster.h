@@ -5,7 +5,8 @@
 
 class SnakeBase;
 
-/// 0 for a value that is no team.
+/// The team's own skin, or when that is not whole, having told of the row that it lacks, the first whole skin that
+/// no other team wears, so that the teams are still told apart. 0 for a value that is no team.
 int TeamSkin(TeamRankType team);
 /// Puts `snake` in a team and in that team's skin, from its next `Init`.
 void JoinTeam(SnakeBase& snake, TeamRankType team);
