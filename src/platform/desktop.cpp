@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/loop/main_loop.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 #include "platform/game_window.h"
 #include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
@@ -51,14 +52,26 @@ void PrintErrors(const LogLine& line) {
   std::fputs(fmt::format("error: {}\n", line.text).c_str(), stderr);
 }
 
+/// A copy started from the desktop has nobody reading its errors, so a second one on the folder says so in a box too.
+std::unique_ptr<FolderLock> HoldDataFolder(const fs::path& folder, const std::string& title) {
+  try {
+    return std::make_unique<FolderLock>(folder);
+  } catch (const FolderInUse& error) {
+    // Without a display there is no box, and the error line is all.
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), error.what(), nullptr);
+    throw;
+  }
+}
+
 void Play(const std::string& title, AppOptions options, const std::function<void(MainLoop&)>& launch) {
   options.contentFolder = BuiltContentFolder();
   SdlFonts fonts(options.contentFolder);
   fonts.Check();
-  GameWindow window(title);
   if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(title);
-  fs::create_directories(options.dataFolder);
   options.dataFolder = fs::absolute(options.dataFolder);
+  const std::unique_ptr<FolderLock> lock = HoldDataFolder(options.dataFolder, title);
+  GameWindow window(title);
   options.seed = std::random_device()();
 
   SystemClock clock;
