@@ -19,20 +19,7 @@ files=$(md5sum data/*)
 
 refuses 1 "already running on the data folder" "$drive" --data data
 
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=no-such-card "$game" --data data </dev/null >out 2>err &
-second=$!
-# The box is a plain window of the system's, which xwininfo finds by its title where xdotool does not.
-find_box() { xwininfo -root -tree | grep -o '0x[0-9a-f]* "Wigglor"' | cut -d' ' -f1; }
-for ((tries = 0; tries < 600; ++tries)); do
-  box=$(find_box) && [[ -n $box ]] && break
-  sleep 0.1
-done
-[[ -n $box ]] || fail "no message box opened: $(cat err)"
-xdotool mousemove --window "$box" 20 20 sleep 0.5 key Return
-status=0
-timeout 30 tail --pid="$second" -f /dev/null || fail "the second window's copy did not end once its box was closed"
-wait "$second" || status=$?
-[[ $status == 1 ]] && grep -q "already running on the data folder" err || fail "the window's copy ended with $status: $(cat err)"
+boxed_refusal 1 "already running on the data folder"
 
 [[ $(md5sum data/*) == "$files" ]] || fail "a second copy changed the folder"
 exec {first[1]}>&-
