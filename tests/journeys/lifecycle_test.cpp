@@ -78,6 +78,16 @@ TEST_F(LifecycleTest, SavesWrittenUnderAnotherPasswordAreKeptWholeBesideTheNewRe
   }
 }
 
+TEST_F(LifecycleTest, AMainSaveThatCannotBeReadBesideASoundBackupIsToldInTheLog) {
+  Launch(5, [] { PlayerBag().Item(GameConsts::Coin).count = 600; });
+  Game().Quit();
+  DiskFiles().Write(m_dataFolder.Path() / "SaveData_1", "not a save");
+  Relaunch();
+  EXPECT_EQ(PlayerBag().Count(GameConsts::Coin), 600);
+  EXPECT_THAT(DiskFiles().Read(m_dataFolder.Path() / "Debug.log").value(),
+              HasSubstr("The main save cannot be read; the backup's record is loaded, and the next save replaces it"));
+}
+
 TEST_F(LifecycleTest, ASaveWithABagOfAnotherFormOrACountThatIsNoNumberIsKeptWholeAndTold) {
   const std::string coins = R"({"itemID":2010101,"count":600.0)";
   const struct {
