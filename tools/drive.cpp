@@ -10,6 +10,7 @@
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "engine/app/app.h"
 #include "engine/core/number_text.h"
 
 namespace {
@@ -111,8 +112,17 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // When the reader has gone, still quit in good order.
   try {
     Driver driver(options);
-    for (std::string line; std::cout && std::getline(std::cin, line);)
+    // A game that cannot start, or go on, ends the run as the game's own program would.
+    const auto failed = [] {
+      const std::string* failure = App::Failure();
+      if (failure) fmt::print(stderr, "wigglor-drive: {}\n", *failure);
+      return failure != nullptr;
+    };
+    if (failed()) return 1;
+    for (std::string line; std::cout && std::getline(std::cin, line);) {
       std::cout << RunCommand(driver, line) << std::endl;
+      if (failed()) return 1;
+    }
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "wigglor-drive: {}\n", error.what());

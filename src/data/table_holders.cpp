@@ -15,7 +15,7 @@ struct LoadedTable {
 };
 
 [[noreturn]] void ThrowNotLoaded(std::string_view table) {
-  throw std::runtime_error(fmt::format("The table {} is missing or damaged", table));
+  throw std::runtime_error(fmt::format("the table file Data/{} is missing or cannot be read", table));
 }
 
 }  // namespace

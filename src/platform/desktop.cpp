@@ -4,10 +4,12 @@
 #include <random>
 #include <span>
 
+#include "engine/app/app.h"
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
 #include "engine/loop/main_loop.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 #include "platform/game_window.h"
 #include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
@@ -51,16 +53,26 @@ void PrintErrors(const LogLine& line) {
   std::fputs(fmt::format("error: {}\n", line.text).c_str(), stderr);
 }
 
-void Play(const std::string& title, AppOptions options, const std::function<void(MainLoop&)>& launch) {
-  options.contentFolder = BuiltContentFolder();
-  SdlFonts fonts(options.contentFolder);
-  fonts.Check();
-  GameWindow window(title);
-  if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(title);
-  fs::create_directories(options.dataFolder);
-  options.dataFolder = fs::absolute(options.dataFolder);
-  options.seed = std::random_device()();
+/// A game started from the desktop has nobody reading its errors, so the one that ends it is told in a box too.
+/// Without a display there is no box, and the error line is all.
+void TellInABox(const std::string& title, const char* text) {
+  const SdlSubsystem video(SDL_INIT_VIDEO);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text, nullptr);
+}
 
+std::unique_ptr<FolderLock> HoldDataFolder(const fs::path& folder, const std::string& title) {
+  try {
+    return std::make_unique<FolderLock>(folder);
+  } catch (const FolderInUse& error) {
+    TellInABox(title, error.what());
+    throw;
+  }
+}
+
+/// Why the game failed, if it did. The window has closed by then.
+std::optional<std::string> PlayInWindow(const std::string& title, AppOptions options, SdlFonts& fonts,
+                                        const std::function<void(MainLoop&)>& launch) {
+  GameWindow window(title);
   SystemClock clock;
   DiskFiles files;
   SdlSpeaker speaker;
@@ -69,6 +81,22 @@ void Play(const std::string& title, AppOptions options, const std::function<void
   Screen::SetPixelSize(window.PixelSize());
   launch(loop);
   window.Run(loop);
+  const std::string* failure = App::Failure();
+  return failure ? std::optional(*failure) : std::nullopt;
+}
+
+void Play(const std::string& title, AppOptions options, const std::function<void(MainLoop&)>& launch) {
+  options.contentFolder = BuiltContentFolder();
+  SdlFonts fonts(options.contentFolder);
+  fonts.Check();
+  if (options.dataFolder.empty()) options.dataFolder = UserDataFolder(title);
+  options.dataFolder = fs::absolute(options.dataFolder);
+  options.seed = std::random_device()();
+  const std::unique_ptr<FolderLock> lock = HoldDataFolder(options.dataFolder, title);
+  if (const std::optional<std::string> failure = PlayInWindow(title, std::move(options), fonts, launch)) {
+    TellInABox(title, failure->c_str());
+    throw std::runtime_error(*failure);
+  }
 }
 
 }  // namespace

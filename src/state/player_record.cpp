@@ -13,10 +13,11 @@ class PlayerRecordAccess final : public RecordAccess {
  public:
   std::shared_ptr<ObjPlayer> Create() override { return std::make_shared<ObjPlayer>(); }
 
-  void Read(ObjPlayer& record, std::string_view json) override {
-    ReadJson(record, json);
+  List<std::string> Read(ObjPlayer& record, std::string_view json) override {
+    List<std::string> passedOver = ReadJson(record, json);
     // The one shared entry that `Init` does not rebuild.
     if (!record.rankingChart->player) throw SaveFormatError("The save's league has no player");
+    return passedOver;
   }
 
   std::string Write(ObjPlayer& record) override { return WriteJson(record); }

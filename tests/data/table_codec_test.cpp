@@ -161,38 +161,44 @@ TEST_F(TableLoading, AMissingFileThrowsWithoutALogLine) {
   EXPECT_THAT(m_log, IsEmpty());
 }
 
-TEST_F(TableLoading, DamageLogsOneLineAndFailsOnlyThatTableForGood) {
-  const std::pair<const char*, std::string> damages[] = {
-      {"ends inside an entry", "0A 05 08 02"},
-      {"ends inside a length", "0A 80"},
-      {"ends inside a varint", Row(2, "48 80")},
-      {"ends inside a float", Row(2, "65 00 00")},
-      {"ends inside a packed element", Row(2, "FA 01 03 00 00 00")},
-      {"ends inside a group", Row(2, "93 03")},
-      {"a huge length", "0A FF FF FF FF FF FF FF FF FF 01"},
-      {"an entry as a number", "08 01"},
-      {"a record as a number", "0A 04 08 02 10 01"},
-      {"no record", "0A 02 08 02"},
-      {"an int as bytes", Row(2, "4A 01 00")},
-      {"a float as a varint", Row(2, "60 01")},
-      {"a text as a varint", Row(2, "10 00")},
-      {"a packed block straight after a run", Row(2, "88 01 01 8A 01 01 02")},
-      {"a varint over 32 bits", Row(2, "48 80 80 80 80 10")},
-      {"a fixed int over 32 bits", Row(2, "49 00 00 00 00 01 00 00 00")},
-      {"a double too big for a float", Row(2, "61 00 00 00 00 00 00 E0 7F")},
-      {"a repeated id", Row(1, "08 01")},
-      {"an endless varint", Row(2, "90 03 80 80 80 80 80 80 80 80 80 80 00")},
-      {"field number 0", Row(2, "00 00")},
-      {"wire type 7", Row(2, "97 03")},
-      {"a stray group end", Row(2, "94 03")},
+TEST_F(TableLoading, DamageLogsOneLineThatSaysWhereAndFailsOnlyThatTableForGood) {
+  constexpr const char* kAfter = "The row after row 1: ";
+  const struct {
+    const char* damage;
+    std::string hex;
+    std::string where;
+  } damages[] = {
+      {"ends inside an entry", "0A 05 08 02", kAfter},
+      {"ends inside a length", "0A 80", kAfter},
+      {"ends inside a varint", Row(2, "48 80"), "Row 2, column FOOD_ID: "},
+      {"ends inside a float", Row(2, "65 00 00"), "Row 2, column LEVEL_SCORE_MUL: "},
+      {"ends inside a packed element", Row(2, "FA 01 03 00 00 00"), "Row 2, column AD_BIGSNAKE: "},
+      {"ends inside a group", Row(2, "93 03"), "Row 2, "},
+      {"a huge length", "0A FF FF FF FF FF FF FF FF FF 01", kAfter},
+      {"an entry as a number", "08 01", kAfter},
+      {"a record as a number", "0A 04 08 02 10 01", kAfter},
+      {"no record", "0A 02 08 02", "The row after row 1: Row 2 has no record"},
+      {"an int as bytes", Row(2, "4A 01 00"), "Row 2, column FOOD_ID: "},
+      {"a float as a varint", Row(2, "60 01"), "Row 2, column LEVEL_SCORE_MUL: "},
+      {"a text as a varint", Row(2, "10 00"), "Row 2, column NAME: "},
+      {"a packed block straight after a run", Row(2, "88 01 01 8A 01 01 02"), "Row 2, A packed block"},
+      {"a varint over 32 bits", Row(2, "48 80 80 80 80 10"), "Row 2, column FOOD_ID: "},
+      {"a fixed int over 32 bits", Row(2, "49 00 00 00 00 01 00 00 00"), "Row 2, column FOOD_ID: "},
+      {"a double too big for a float", Row(2, "61 00 00 00 00 00 00 E0 7F"), "Row 2, column LEVEL_SCORE_MUL: "},
+      {"a repeated id", Row(1, "08 01"), "Row 1 occurs twice"},
+      {"an endless varint", Row(2, "90 03 80 80 80 80 80 80 80 80 80 80 00"), "Row 2, "},
+      {"field number 0", Row(2, "00 00"), "Row 2, "},
+      {"wire type 7", Row(2, "97 03"), "Row 2, "},
+      {"a stray group end", Row(2, "94 03"), "Row 2, "},
   };
-  for (const auto& [damage, hex] : damages) {
+  for (const auto& [damage, hex, where] : damages) {
     SCOPED_TRACE(damage);
     LaunchWithModes(Row(1, "08 01") + hex);
     EXPECT_THROW(DICT_LEVEL_TYPE::Para(), std::runtime_error);
     EXPECT_THROW(DICT_LEVEL_TYPE::Para(), std::runtime_error);
     EXPECT_GT(DICT_LEVEL::Para().Count(), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("can not Deserialize file LEVEL_TYPE ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(StartsWith("can not Deserialize file LEVEL_TYPE "),
+                                                         HasSubstr("DamagedTable: " + where))));
   }
 }
 

@@ -25,7 +25,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// Of the error line that says where unreadable saves were put.
-constexpr std::string_view kKeptAside = "they are kept as";
+constexpr std::string_view kKeptAside = "kept as";
 
 /// The files that an error line among `errors` says the unreadable saves were kept as.
 List<std::filesystem::path> KeptFiles(const List<std::string>& errors) {
@@ -165,6 +165,10 @@ TEST_F(GameSaverTest, AnUnreadableMainFileFallsBackToTheBackupAndThenToAFreshRec
     EXPECT_EQ(CoinsAfterRelaunch(), 0);
     EXPECT_EQ(GameSaver::Record().exitTimeStamp, 0);
   }
+  const auto isTold = [](const LogLine& line) {
+    return line.text.starts_with("[Tavlo] The main save cannot be read; the backup's record is loaded");
+  };
+  EXPECT_EQ(std::ranges::count_if(m_log, isTold), std::size(damaged)) << "each fall back on the backup is told";
   const List<std::string> errors = TakeErrors();
   EXPECT_THAT(errors, testing::Each(AnyOf(HasSubstr("SaveFormatError"), HasSubstr(kKeptAside))));
   EXPECT_EQ(std::ranges::count_if(errors, [](const std::string& line) { return !KeptFiles({line}).empty(); }),
@@ -200,6 +204,37 @@ TEST_F(GameSaverTest, UnreadableSavesAreKeptWholeUnderNamesThatALaterPairLeavesA
     std::filesystem::remove(m_backup);
   }
   for (const auto& [path, bytes] : kept) EXPECT_EQ(m_files.Read(path), bytes) << path;
+}
+
+TEST_F(GameSaverTest, ASaveWithAMemberOfAnotherFormLoadsAndIsKeptWholeBeforeTheFirstSave) {
+  const std::string partly = Sealed(R"({"coins":6.0,"audioSetting":"loud"})");
+  m_files.Write(m_main, partly);
+  m_files.Write(m_backup, Sealed(R"({"coins":2.0})"));
+  EXPECT_EQ(CoinsAfterRelaunch(), 6);
+  const List<std::string> errors = TakeErrors();
+  ASSERT_THAT(errors, ElementsAre(HasSubstr("SaveData_1 holds audioSetting in a form that cannot be read")));
+  const List<std::filesystem::path> kept = KeptFiles(errors);
+  ASSERT_EQ(kept.Count(), 1);
+  EXPECT_THAT(kept[0].filename().string(), testing::StartsWith("SaveData_1_PartlyRead_"));
+
+  GameSaver::Save();
+  EXPECT_EQ(m_files.Read(kept[0]), partly);
+  EXPECT_EQ(CoinsAfterRelaunch(), 6);
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "a save of the record reads whole";
+}
+
+TEST_F(GameSaverTest, AnEmptyPasswordIsRefusedAsAMissingOneIsAndTheSavesStayPut) {
+  const std::string saved = Sealed(R"({"coins":50.0})");
+  m_files.Write(m_main, saved);
+  for (const bool isMissing : {false, true}) {
+    RelaunchWithRecord();
+    isMissing ? Settings::Remove("save.password") : Settings::Set("save.password", "");
+    EXPECT_THROW(GameSaver::Load(), std::exception);
+    GameSaver::Save();
+    EXPECT_EQ(m_files.Read(m_main), saved);
+    EXPECT_FALSE(std::filesystem::exists(m_backup));
+    TakeErrors();
+  }
 }
 
 TEST_F(GameSaverTest, AFileFarTooBigForASaveIsPassedOverUnread) {

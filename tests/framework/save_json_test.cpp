@@ -63,6 +63,15 @@ struct Record {
   }
 };
 
+/// A count that a save may not make negative.
+struct Purse {
+  double count = 5;
+
+  void Fields(auto& field) {
+    field("count", count, [](double saved) { return saved >= 0; });
+  }
+};
+
 template <class T>
 struct Box {
   T v{};
@@ -131,13 +140,38 @@ TEST_F(SaveJsonTest, NumbersHaveTheirOwnForms) {
                         {INFINITY, "Infinity"}});
 }
 
-TEST_F(SaveJsonTest, WhatTheFileLacksOrHoldsInAnotherFormKeepsItsValue) {
-  const char* const texts[] = {
-      R"( { "unknown" : [ 1, { } ] , "module" : { } , "byId" : { } } )",
-      R"({"flag":1,"mode":"Sprint","name":5,"module":3,"current":[],"numbers":[1,"x"],"byId":7,"stamp":true})",
-      R"({"module":{"level":3000000000,"stars":NaN},"dates":["2027-02-30"]})",
+TEST_F(SaveJsonTest, WhatTheFileLacksOrHoldsInAnotherFormKeepsItsValueAndAnotherFormIsTold) {
+  const struct {
+    const char* text;
+    List<std::string> passedOver;
+  } cases[] = {
+      {R"( { "unknown" : [ 1, { } ] , "module" : { } , "byId" : { } } )", {}},
+      {R"({"flag":1,"mode":"Sprint","name":5,"module":3,"current":[],"numbers":[1,"x"],"byId":7,"stamp":true})",
+       {"flag", "mode", "name", "module", "current", "numbers", "byId", "stamp"}},
+      {R"({"module":{"level":3000000000,"stars":NaN},"dates":["2027-02-30"]})",
+       {"module.level", "module.stars", "dates"}},
+      {R"({"current":{"id":"x","next":{"id":[]}},"numbers":null,"unlocked":null})",
+       {"current.id", "current.next.id", "numbers", "unlocked"}},
   };
-  for (const char* text : texts) EXPECT_EQ(WriteJson(Load(text)), WriteJson(Record())) << text;
+  for (const auto& [text, passedOver] : cases) {
+    Record record;
+    EXPECT_EQ(ReadJson(record, text), passedOver) << text;
+    record.current->next = nullptr;
+    EXPECT_EQ(WriteJson(record), WriteJson(Record())) << text;
+  }
+}
+
+TEST_F(SaveJsonTest, AValueThatFailsItsFieldsTestIsOneOfAnotherForm) {
+  const struct {
+    const char* text;
+    double count;
+  } cases[] = {{R"({"count":2.0})", 2}, {R"({"count":0.0})", 0}, {R"({"count":-1.0})", 5}, {R"({"count":"x"})", 5}};
+  for (const auto& [text, count] : cases) {
+    Purse purse;
+    EXPECT_EQ(ReadJson(purse, text).empty(), count != 5) << text;
+    EXPECT_EQ(purse.count, count) << text;
+  }
+  EXPECT_EQ(WriteJson(Purse()), R"({"count":5.0})");
 }
 
 TEST_F(SaveJsonTest, ListsAreReplacedMapsMergedAndOnlyPointersBecomeNone) {

@@ -10,7 +10,7 @@ class RecordTest::Access final : public RecordAccess {
     m_test.m_onCreate();
     return std::make_shared<ObjPlayer>();
   }
-  void Read(ObjPlayer& record, std::string_view json) override { ReadJson(record, json); }
+  List<std::string> Read(ObjPlayer& record, std::string_view json) override { return ReadJson(record, json); }
   std::string Write(ObjPlayer& record) override {
     m_test.m_calls.push_back("write");
     return WriteJson(record);

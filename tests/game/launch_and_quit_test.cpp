@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "engine/app/app.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
 #include "framework/events/events.h"
@@ -81,8 +82,10 @@ TEST(LaunchAndQuitTest, ADamagedTableNeverCostsThePlayerTheSave) {
     files.Write(tables.Path() / table, "\x0A\x80");
     options.app.tablesFolder = tables.Path();
     Driver game(options);
+    // Nothing runs without the record, so the game ends at once and says which file stopped it.
+    ASSERT_NE(App::Failure(), nullptr);
+    EXPECT_EQ(*App::Failure(), "The game cannot start: the table file Data/" + table + " is missing or cannot be read");
     game.Wait(1);
-    game.SetPaused(true);
     game.Quit();
     EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("can not Deserialize file " + table)));
     EXPECT_TRUE(readSaves() == saves) << "the saves were written over";

@@ -27,7 +27,9 @@ TEST_F(MonkeyTest, APlayerWithEverythingOpenMeetsNoFault) {
 }
 
 TEST_F(MonkeyTest, ANegativeCountIsAFault) {
-  Launch(kEverythingOpen, [] { PlayerBag().Item(GameConsts::Coin).count = -1; });
+  Launch(kEverythingOpen);
+  // In play, since a save's negative count loads as none.
+  PlayerBag().Item(GameConsts::Coin).count = -1;
   EXPECT_THAT([&] { Monkey(Game(), 3).Play(1); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("counts -1")));
 }

@@ -1,6 +1,7 @@
 #include "engine/app/settings.h"
 #include "framework/save/save_envelope.h"
 #include "platform/disk_files.h"
+#include "state/inventory/obj_bag.h"
 #include "support/game_test.h"
 
 namespace {
@@ -74,6 +75,58 @@ TEST_F(LifecycleTest, SavesWrittenUnderAnotherPasswordAreKeptWholeBesideTheNewRe
   // The player starts afresh, and the autosave has written the new record under the game's own password.
   for (const std::string& name : names) {
     EXPECT_THAT(OpenSave(disk.Read(m_dataFolder.Path() / name).value(), password), HasSubstr(R"("isFirstOpen":true)"));
+  }
+}
+
+TEST_F(LifecycleTest, AMainSaveThatCannotBeReadBesideASoundBackupIsToldInTheLog) {
+  Launch(5, [] { PlayerBag().Item(GameConsts::Coin).count = 600; });
+  Game().Quit();
+  DiskFiles().Write(m_dataFolder.Path() / "SaveData_1", "not a save");
+  Relaunch();
+  EXPECT_EQ(PlayerBag().Count(GameConsts::Coin), 600);
+  EXPECT_THAT(DiskFiles().Read(m_dataFolder.Path() / "Debug.log").value(),
+              HasSubstr("The main save cannot be read; the backup's record is loaded, and the next save replaces it"));
+}
+
+TEST_F(LifecycleTest, ASaveWithABagOfAnotherFormOrACountThatIsNoNumberIsKeptWholeAndTold) {
+  const std::string coins = R"({"itemID":2010101,"count":600.0)";
+  const struct {
+    std::string_view from, to;
+    double coinsAfter;
+  } cases[] = {
+      {R"("bag":{"items":[)", R"("bag":"600 coins","unknown":{"items":[)", 100},
+      {R"("bag":{"items":[)", R"("bag":{"items":null,"unknown":[)", 100},
+      {coins, R"({"itemID":2010101,"count":NaN)", 0},
+      {coins, R"({"itemID":2010101,"count":-1E+308)", 0},
+      {coins, R"({"itemID":2010101,"count":1e999)", 0},
+  };
+  Launch(5, [] { PlayerBag().Item(GameConsts::Coin).count = 600; });
+  const std::string password = Settings::Get("save.password");
+  Game().Quit();
+  DiskFiles disk;
+  const std::filesystem::path main = m_dataFolder.Path() / "SaveData_1";
+  const std::filesystem::path backup = m_dataFolder.Path() / "SaveData_1_BackUp";
+  const std::string sound = OpenSave(disk.Read(main).value(), password);
+  ASSERT_THAT(sound, HasSubstr(coins));
+  for (const auto& [from, to, coinsAfter] : cases) {
+    std::string json = sound;
+    json.replace(json.find(from), from.size(), to);
+    const std::string doctored = SealSave(json, password);
+    disk.Write(main, doctored);
+    disk.Write(backup, doctored);
+
+    Relaunch();
+    Wait(60);  // past the autosave
+    EXPECT_EQ(PlayerBag().Count(GameConsts::Coin), coinsAfter) << to;
+    const List<std::string> errors = TakeErrors();
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("in a form that cannot be read; those begin afresh, and it is kept as")))
+        << to;
+    const std::string kept = errors[0].substr(errors[0].rfind(' ') + 1);
+    EXPECT_THAT(kept, HasSubstr("SaveData_1_PartlyRead_"));
+    EXPECT_EQ(disk.Read(kept), doctored) << "the copy is the file as it was";
+    EXPECT_THAT(disk.Read(m_dataFolder.Path() / "Debug.log").value(), HasSubstr(errors[0]));
+    Game().Quit();
+    std::filesystem::remove(kept);
   }
 }
 

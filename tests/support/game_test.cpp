@@ -29,6 +29,7 @@ Driver& GameTest::Game() {
 }
 
 void GameTest::LaunchFirstRun() {
+  m_driver.reset();  // It holds the data folder, which the new one takes.
   m_driver = std::make_unique<Driver>(m_options);
   Settle();
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/disk_files.h"
+#include "platform/folder_lock.h"
 #include "platform/headless_display.h"
 #include "platform/large_blocks.h"
 #include "platform/sdl_fonts.h"
@@ -47,13 +48,16 @@ SystemClock ZoneNamed(const std::string& zone) {
 
 struct Driver::Devices {
   explicit Devices(const DriverOptions& options)
-      : zones(ZoneNamed(options.zone)),
+      : lock(options.app.dataFolder),
+        zones(ZoneNamed(options.zone)),
         clock(options.zone.empty() ? VirtualClock(options.now) : VirtualClock(options.now, zones)),
         fonts(options.app.contentFolder),
         display(options.pixels) {}
 
   AppDevices ForApp() { return {&clock, &files, &fonts, &display}; }
 
+  /// Held across relaunches, which are the same copy of the game.
+  FolderLock lock;
   SystemClock zones;
   VirtualClock clock;
   DiskFiles files;

@@ -38,7 +38,11 @@ void ReadColumns(std::string_view message, std::span<const Column> columns, Colu
     if (key.number == previous.number && key.type == WireType::Bytes && previous.type != WireType::Bytes) {
       throw DamagedTable(fmt::format("A packed block continues the unpacked elements of {}", column->name));
     }
-    std::visit([&](auto* value) { ReadValue(reader, key.type, *value); }, column->value);
+    try {
+      std::visit([&](auto* value) { ReadValue(reader, key.type, *value); }, column->value);
+    } catch (const DamagedTable& error) {
+      throw DamagedTable(fmt::format("column {}: {}", column->name, error.what()));
+    }
     if (const auto* text = std::get_if<std::string*>(&column->value)) blankTexts.set(key.number, (*text)->empty());
   }
 }
@@ -54,13 +58,19 @@ void WriteValue(WireWriter& writer, int number, const List<T>& list) {
 
 std::vector<TavloDataSerializer::Entry> TavloDataSerializer::ReadEntries(std::string_view file) {
   std::vector<Entry> entries;
-  for (WireReader reader(file); !reader.AtEnd();) {
-    const FieldKey key = reader.ReadKey();
-    if (key.number == kEntryField) {
-      entries.push_back(ReadEntry(reader.ReadBytes(key.type)));
-    } else {
-      reader.Skip(key);
+  try {
+    for (WireReader reader(file); !reader.AtEnd();) {
+      const FieldKey key = reader.ReadKey();
+      if (key.number == kEntryField) {
+        entries.push_back(ReadEntry(reader.ReadBytes(key.type)));
+      } else {
+        reader.Skip(key);
+      }
     }
+  } catch (const DamagedTable& error) {
+    // The row whose entry cannot be read has no id yet, so it is found by the one before.
+    if (entries.empty()) throw DamagedTable(fmt::format("The first row: {}", error.what()));
+    throw DamagedTable(fmt::format("The row after row {}: {}", entries.back().id, error.what()));
   }
   return entries;
 }
@@ -81,7 +91,11 @@ TavloDataSerializer::Entry TavloDataSerializer::ReadEntry(std::string_view messa
 
 ColumnSet TavloDataSerializer::ReadRecord(const Entry& entry, std::span<const Column> columns) {
   ColumnSet blankTexts;
-  for (const std::string_view message : entry.records) ReadColumns(message, columns, blankTexts);
+  try {
+    for (const std::string_view message : entry.records) ReadColumns(message, columns, blankTexts);
+  } catch (const DamagedTable& error) {
+    throw DamagedTable(fmt::format("Row {}, {}", entry.id, error.what()));
+  }
   return blankTexts;
 }
 

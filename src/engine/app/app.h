@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/app_states.h"
 #include "engine/core/signal.h"
@@ -49,6 +51,14 @@ class App final : public AppStates {
 
   static bool IsPaused() { return Current().m_paused; }
   static bool IsQuitting() { return Current().m_quitting; }
+  /// For a game that cannot go on, as one whose record cannot be made: nothing more of it runs, and its owner tells
+  /// the player `why` and ends with an error. The first reason holds.
+  static void Fail(std::string why) {
+    if (!Current().m_failure) Current().m_failure = std::move(why);
+    Current().m_quitting = true;
+  }
+  /// Why the game failed, or null.
+  static const std::string* Failure() { return Current().m_failure ? &*Current().m_failure : nullptr; }
   static int TargetFrameRate() { return Current().m_targetFrameRate; }
   static void SetTargetFrameRate(int rate) { Current().m_targetFrameRate = rate; }
 
@@ -77,4 +87,5 @@ class App final : public AppStates {
   int m_suspensions = 0;
   bool m_paused = false;
   bool m_quitting = false;
+  std::optional<std::string> m_failure;
 };

@@ -2,9 +2,27 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/app/app.h"
 #include "engine/app/time.h"
 #include "framework/save/game_saver_storage.h"
 #include "framework/save/record_access.h"
+
+namespace {
+
+/// The text of the exception being handled.
+std::string WhatFailed() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an unknown error";
+  }
+}
+
+}  // namespace
 
 void GameSaver::Load() {
   GameSaver& saver = *Instance();
@@ -18,6 +36,8 @@ void GameSaver::Load() {
   } catch (...) {
     saver.m_failure = std::current_exception();
     saver.m_stage = Stage::Failed;
+    // Every part of the game stands on the record.
+    App::Fail(fmt::format("The game cannot start: {}", WhatFailed()));
     throw;
   }
   saver.m_stage = Stage::Ready;

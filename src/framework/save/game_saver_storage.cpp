@@ -27,11 +27,11 @@ void DeleteOldSaves() {
   Debugger::LogDebug("[Tavlo] 删除旧存档结束.");
 }
 
-/// The ending that no kept file has yet, so that a later unreadable pair never replaces an earlier one.
-std::string FreeUnreadableEnding(std::span<const std::string_view> names) {
+/// The ending after `mark` that no kept file has yet, so that a later unreadable pair never replaces an earlier one.
+std::string FreeEnding(std::span<const std::string_view> names, std::string_view mark) {
   const DateTime now = DateTime::Now();
-  const std::string stamp = fmt::format("{}{:04}{:02}{:02}-{:02}{:02}{:02}", g_unreadableMark, now.Year(), now.Month(),
-                                        now.Day(), now.Hour(), now.Minute(), now.Second());
+  const std::string stamp = fmt::format("{}{:04}{:02}{:02}-{:02}{:02}{:02}", mark, now.Year(), now.Month(), now.Day(),
+                                        now.Hour(), now.Minute(), now.Second());
   for (int count = 1;; ++count) {
     std::string ending = count == 1 ? stamp : fmt::format("{}-{}", stamp, count);
     const auto isTaken = [&](std::string_view name) { return SaveFiles::Exists(std::string(name) + ending); };
@@ -48,7 +48,7 @@ void KeepUnreadableSaves() {
   }
   if (unreadable.empty()) return;  // A first launch.
 
-  const std::string ending = FreeUnreadableEnding(unreadable);
+  const std::string ending = FreeEnding(unreadable, g_unreadableMark);
   std::vector<std::string> kept;
   try {
     for (const std::string_view name : unreadable) {
@@ -64,11 +64,33 @@ void KeepUnreadableSaves() {
                      fmt::join(kept, " and "));
 }
 
+/// The record keeps its first-run values where the file held something else, and its next save would lose what the file
+/// held there: a bag given as a text, say.
+void KeepPartlyReadSave(std::string_view name, const List<std::string>& passedOver) {
+  const std::string_view names[] = {name};
+  const std::filesystem::path keptPath = SaveFiles::PathOf(std::string(name) + FreeEnding(names, g_partlyReadMark));
+  try {
+    Files& files = *App::Devices().files;
+    files.Write(keptPath, files.Read(SaveFiles::PathOf(name)).value());
+  } catch (const std::exception& error) {
+    return Debugger::LogError(
+        "[Tavlo] The save {} holds {} in a form that cannot be read, and cannot be kept aside: {}", name,
+        fmt::join(passedOver, ", "), Describe(error));
+  }
+  Debugger::LogError(
+      "[Tavlo] The save {} holds {} in a form that cannot be read; those begin afresh, and it is kept as {}", name,
+      fmt::join(passedOver, ", "), keptPath.string());
+}
+
 }  // namespace
 
 void GameSaverStorage::Init() {
   Debugger::LogDebug("[Tavlo] 开始初始化存档数据，保存存档路径为:{}", GetSaveDataPath().string());
-  m_files.EncodeWith(Settings::Get("save.password"));
+  const std::string& password = Settings::Get("save.password");
+  // Saves under an empty one would set the player's record aside as unreadable, and be set aside in turn once the
+  // setting is mended.
+  if (password.empty()) throw std::invalid_argument("settings.ini gives save.password no value");
+  m_files.EncodeWith(password);
   Debugger::LogDebug("[Tavlo] 初始化存档数据完成，保存存档路径为:{}", GetSaveDataPath().string());
 }
 
@@ -93,7 +115,13 @@ void GameSaverStorage::Save(ObjPlayer* record) {
 std::shared_ptr<ObjPlayer> GameSaverStorage::Load() {
   DeleteOldSaves();
   if (auto record = LoadFile(g_identifier, "主")) return record;
-  if (auto record = LoadFile(g_identifierBackUp, "备份")) return record;
+  if (auto record = LoadFile(g_identifierBackUp, "备份")) {
+    if (SaveFiles::Exists(g_identifier)) {
+      Log::Warning(
+          "[Tavlo] The main save cannot be read; the backup's record is loaded, and the next save replaces it");
+    }
+    return record;
+  }
   auto fresh = App::Get<RecordAccess>().Create();
   KeepUnreadableSaves();
   Debugger::LogDebug("[Tavlo] 没有存档，创建一份新的存档");
@@ -111,12 +139,14 @@ std::shared_ptr<ObjPlayer> GameSaverStorage::LoadFile(std::string_view name, std
 
   auto& access = App::Get<RecordAccess>();
   auto record = access.Create();
+  List<std::string> passedOver;
   try {
-    access.Read(*record, *json);
+    passedOver = access.Read(*record, *json);
   } catch (const SaveFormatError& error) {
     Log::Exception(error, fmt::format("reading {}", name));
     return nullptr;
   }
+  if (!passedOver.empty()) KeepPartlyReadSave(name, passedOver);
   Debugger::LogDebug("[Tavlo] 加载{}存档成功", role);
   return record;
 }

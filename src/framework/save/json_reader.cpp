@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/core/number_text.h"
 
 namespace {
@@ -44,6 +46,12 @@ const JsonValue& JsonReader::Resolve(const JsonValue& value) {
 const JsonValue* JsonReader::FindMember(const JsonValue& object, std::string_view name) {
   Spend(object.children.size());
   return object.Find(name);
+}
+
+void JsonReader::PassOver() {
+  // A whole list of damaged entries is told once.
+  std::string path = fmt::format("{}", fmt::join(m_path, "."));
+  if (!m_passedOver.Contains(path)) m_passedOver.push_back(std::move(path));
 }
 
 void JsonReader::Spend(size_t steps) {

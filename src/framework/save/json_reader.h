@@ -22,6 +22,8 @@ class JsonReader {
   JsonReader& operator=(const JsonReader&) = delete;
 
   const JsonValue& Root() const { return m_root; }
+  /// The members that were left as they were because the text held them in another form, as "bag" or "bag.items.count".
+  const List<std::string>& PassedOver() const { return m_passedOver; }
 
   /// False, with `target` unchanged, when the value has another form.
   template <class T>
@@ -53,17 +55,35 @@ class JsonReader {
     } else {
       if (value.kind == Kind::Null) throw SaveFormatError("The save holds null for \"" + value.name + '"');
       if (value.kind != Kind::Object) return false;
-      auto field = [&](std::string_view name, auto& member) {
-        if (const JsonValue* saved = FindMember(value, name)) Read(*saved, member);
+      auto field = [&](std::string_view name, auto& member, auto... isValid) {
+        const JsonValue* saved = FindMember(value, name);
+        if (!saved) return;
+        m_path.push_back(name);
+        if (!ReadValid(*saved, member, isValid...)) PassOver();
+        m_path.pop_back();
       };
       target.Fields(field);
       return true;
     }
   }
 
+  /// `Read`, but a value that fails a member's test is one of another form.
+  template <class T, class Test>
+  bool ReadValid(const JsonValue& value, T& target, Test isValid) {
+    T read = target;
+    if (!Read(value, read) || !isValid(read)) return false;
+    target = std::move(read);
+    return true;
+  }
+  template <class T>
+  bool ReadValid(const JsonValue& value, T& target) {
+    return Read(value, target);
+  }
+  void PassOver();
+
   template <class T>
   bool Convert(const JsonValue& value, List<T>& target) {
-    if (value.kind != Kind::Array && value.kind != Kind::Null) return false;
+    if (value.kind != Kind::Array) return false;
     List<T> elements;
     for (const JsonValue& saved : value.children) {
       Spend(1);
@@ -147,4 +167,7 @@ class JsonReader {
   std::set<const void*> m_filled;
   int m_depth = 0;
   size_t m_steps = 0;
+  /// The names of the members being read, outermost first.
+  List<std::string_view> m_path;
+  List<std::string> m_passedOver;
 };

@@ -19,8 +19,9 @@ class JsonWriter {
   std::string Finish() const;
 
   /// One member of the object being written.
+  /// A field's test is for reading alone.
   template <class T>
-  void operator()(std::string_view name, const T& value) {
+  void operator()(std::string_view name, const T& value, auto... /*isValid*/) {
     BeginMember(name);
     Write(value);
   }

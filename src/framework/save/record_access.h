@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/list.h"
+
 class ObjPlayer;
 struct AudioSetting;
 
@@ -15,8 +17,8 @@ class RecordAccess {
 
   /// A first-run record.
   virtual std::shared_ptr<ObjPlayer> Create() = 0;
-  /// `ReadJson` and `WriteJson` on the record; see save_json.h.
-  virtual void Read(ObjPlayer& record, std::string_view json) = 0;
+  /// `ReadJson` and `WriteJson` on the record; see save_json.h. `Read` gives the members passed over.
+  virtual List<std::string> Read(ObjPlayer& record, std::string_view json) = 0;
   virtual std::string Write(ObjPlayer& record) = 0;
   /// Runs once, after loading. `GameSaver::Record` already works meanwhile.
   virtual void Init(ObjPlayer& record) = 0;

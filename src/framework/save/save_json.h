@@ -23,10 +23,14 @@
 // Fields may be bool, int, int64_t, float, double, std::string, enumerations, DateTime, saved classes, and List,
 // OrderedSet, OrderedMap, std::optional, std::shared_ptr and std::unique_ptr of those.
 //
+// A field may take a test as a third argument, which a value read must pass: `field("count", count, IsCount)`.
+//
 // Reading fills in an object that already holds its first-run values:
-//   - A member that the file lacks, or holds in another form, keeps its value.
+//   - A member that the file lacks, or holds in another form, keeps its value. One in another form, or failing its
+//     test, is told by `ReadJson`, since the file may hold a player's progress that the record now lacks.
 //   - Lists and sets are replaced; a map keeps the entries that the file lacks. New objects are made as `T()`.
-//   - Only std::shared_ptr and std::optional may be none. Null for a class held by value or by std::unique_ptr makes
+//   - Only std::shared_ptr and std::optional may be none; a list or a set given as null is one of another form. Null
+//   for a class held by value or by std::unique_ptr makes
 //     the file unreadable; null in a list of objects is dropped.
 
 #include "framework/save/json_reader.h"
@@ -39,11 +43,13 @@ std::string WriteJson(const T& object) {
   return writer.Finish();
 }
 
-/// Throws `SaveFormatError` for a text that does not hold such an object; `object` may be half filled then.
+/// Throws `SaveFormatError` for a text that does not hold such an object; `object` may be half filled then. Gives the
+/// members that kept their values because the text held them in another form.
 template <class T>
-void ReadJson(T& object, std::string_view json) {
+List<std::string> ReadJson(T& object, std::string_view json) {
   JsonReader reader(json);
   reader.Read(reader.Root(), object);
+  return reader.PassedOver();
 }
 
 namespace TL::FileHelper {

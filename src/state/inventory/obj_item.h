@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "state/obj_base.h"
 
 enum class ItemState { Lock, UnLock, Claimed };
@@ -35,11 +37,13 @@ struct ObjItem : ObjBase {
 
   void Fields(auto& field) {
     field("itemID", itemID);
-    field("count", count);
+    field("count", count, IsCount);
     field("itemState", itemState);
   }
 
  private:
+  /// A saved count that is not a number, is endless or is below nothing is no count.
+  static bool IsCount(double saved) { return std::isfinite(saved) && saved >= 0; }
   void Take(double amount);
   void TrackItemChange(double change) const;
 };
