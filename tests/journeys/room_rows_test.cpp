@@ -3,6 +3,7 @@
 
 #include "data/all_tables.h"
 #include "driver/driver.h"
+#include "engine/app/app.h"
 #include "framework/save/game_saver.h"
 #include "platform/disk_files.h"
 #include "state/obj_player.h"
@@ -62,6 +63,7 @@ TEST_P(RoomRowsTest, TheGameCannotStartAndSaysWhichRowItLacks) {
   {
     Driver game(m_options);
     EXPECT_FALSE(game.WaitUntilReady());
+    EXPECT_NE(App::Failure(), nullptr) << "the game waits on its loading screen";
     game.Quit();
     const std::string named = fmt::format("The table {} has no row {}", row.table, row.id);
     EXPECT_THAT(game.TakeErrors(),
