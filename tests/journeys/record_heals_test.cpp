@@ -16,6 +16,7 @@ constexpr int kVideoWheel = 8051002;
 constexpr int kFirstCoinAward = 6080101;
 constexpr int kSprinkles = 4020601;
 constexpr int kFirstBox = 8070101;
+constexpr int kDaySeven = GameConsts::Sginin_FirstID + 6;
 
 /// A record first made on content that lacked rows, played, and launched again once the rows are back.
 class RecordHealsTest : public GameTest {
@@ -106,6 +107,27 @@ TEST_P(AwardHealsTest, ItsFirstStepComesBackWhileNoLaterStepIsClaimed) {
 INSTANTIATE_TEST_SUITE_P(OnARecord, AwardHealsTest, testing::Bool(), [](const testing::TestParamInfo<bool>& claims) {
   return claims.param ? "ThatClaimedTheSecondStep" : "ThatClaimedNone";
 });
+
+/// A sign-in day passed over for want of its row is the day to claim again once the row is back, while the day that
+/// stood in for it is unclaimed, and the seventh day's gift, drawn while its row was missing, is drawn then.
+TEST_F(RecordHealsTest, ASignInDayMissingAtTheFirstLaunchComesBackWithItsGift) {
+  WriteTableWithout<SIGNIN_DATA>(m_tables.Path(), {GameConsts::Sginin_FirstID, kDaySeven});
+  Launch(12);
+  TakeErrors();
+
+  RestoreTable<SIGNIN_DATA>(m_tables.Path());
+  Relaunch();
+  Tap("SignInEntry/SignIn");
+  EXPECT_TRUE(IsShown("Day1/Today"));
+  EXPECT_FALSE(IsShown("Day2/Today"));
+  EXPECT_TRUE(IsShown("Day7/Skin"));
+  const List<int>& first = DICT_SIGNIN::Para()[GameConsts::Sginin_FirstID].REWARD_ITEMS;
+  const double before = PlayerBag().Count(first[0]);
+  Tap("Actions/Claim");
+  Tap("Collect");
+  EXPECT_EQ(PlayerBag().Count(first[0]), before + first[1]);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
 
 /// The online boxes opened with every row, the box then left out, and those opened without it.
 struct BoxesOpened {
