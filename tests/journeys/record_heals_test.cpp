@@ -1,5 +1,7 @@
 #include "data/all_tables.h"
+#include "engine/draw/sprites.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "shop/lottery/ui_lucky.h"
 #include "state/activities/obj_lucky_base.h"
 #include "state/activities/obj_online_reward.h"
@@ -126,6 +128,18 @@ TEST_F(RecordHealsTest, ASignInDayMissingAtTheFirstLaunchComesBackWithItsGift) {
   Tap("Actions/Claim");
   Tap("Collect");
   EXPECT_EQ(PlayerBag().Count(first[0]), before + first[1]);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+/// A record begun without the first avatar chose none, and wears the first once its row is back.
+TEST_F(RecordHealsTest, TheFirstAvatarMissingAtTheFirstLaunchIsWornWithItsRow) {
+  WriteTableWithout<PLAYER_PHOTO_DATA>(m_tables.Path(), 1);
+  Launch(12);
+  TakeErrors();
+
+  RestoreTable<PLAYER_PHOTO_DATA>(m_tables.Path());
+  Relaunch();
+  EXPECT_EQ(ActiveObjectAt("Profile/Avatar").Get<Image>().GetSprite(), Art("Avatars/avatar_1"));
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
