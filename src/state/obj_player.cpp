@@ -38,6 +38,7 @@ void ObjPlayer::Init() {
   // This is also the order of the listeners: features unlock before any other module hears of the return home.
   unlock->Init();
   bag->Init();
+  information->Init();
   levels->Init();
   house->Init();
   shop->Init();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/table.h"
 
 /// The ids of a chain's steps differ only in their last two digits, numbered in a run: 8030101, 8030102, and so on.
@@ -11,6 +13,14 @@ template <class Record>
 const Record* StepOrNext(const Table<Record>& table, int id) {
   const Record* row = table.FindOrNextAbove(id);
   return row && row->ID / kChainRunSpan == id / kChainRunSpan ? row : nullptr;
+}
+
+/// The id of a chain's first step: the table's first row, or the first id of that row's run when that is lower, as it
+/// is when the first step has lost its row, so that the step keeps its place in the record.
+template <class Record>
+int FirstStepOfTable(const Table<Record>& table) {
+  const int first = table.Keys().front();
+  return std::min(first, first / kChainRunSpan * kChainRunSpan + 1);
 }
 
 /// The step that follows `row` along NEXT_ID, passing over a missing one as `StepOrNext` does. Null after the last.

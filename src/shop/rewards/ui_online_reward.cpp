@@ -27,8 +27,9 @@ void UIOnlineReward::Update() {
   if (boxBtn->Object().IsActiveInHierarchy()) RefreshText();
 }
 
-// After the day's last box the button stays away, also over a relaunch, until the boxes renew.
-void UIOnlineReward::RefreshButton() { SetShown(boxBtn, Boxes().m_rewardID != 0); }
+// After the day's last box the button stays away, also over a relaunch, until the boxes renew or a missing box's row
+// comes back.
+void UIOnlineReward::RefreshButton() { SetShown(boxBtn, Boxes().Box() != nullptr); }
 
 void UIOnlineReward::RefreshText() {
   const bool isReady = Boxes().boxAvailable;

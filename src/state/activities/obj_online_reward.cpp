@@ -20,36 +20,36 @@ void StartTicking(const char* id, Action tick) {
   TL::Timer::Start(kTickSeconds, std::move(tick)).SetLoops(TL::Timer::kEndless).SetId(id);
 }
 
-float WaitOf(int boxId) { return static_cast<float>(DICT_ONLINEREWARD::Para()[boxId].CD); }
+float WaitOf(const ONLINEREWARD_DATA& box) { return static_cast<float>(box.CD); }
 
 }  // namespace
+
+// A step whose box has lost its row keeps its place in the record while the next box there is stands in, so that the
+// box comes back with its row as long as no later box has been opened.
+const ONLINEREWARD_DATA* ObjOnlineReward::Box() const {
+  return m_rewardID > 0 ? StepOrNext(DICT_ONLINEREWARD::Para(), m_rewardID) : nullptr;
+}
 
 void ObjOnlineReward::Init() {
   // The boxes fill from the very first launch; only their button waits for its feature.
   m_unlocked = true;
   if (m_rewardID < 0) StartActivity();
-  if (m_rewardID > 0) ResumeBox();
   Listen(EEventType::Logic_OnlineReward_Open, this, &ObjOnlineReward::OpenBox);
   Listen(EEventType::Logic_OnlineReward_DailyRefresh, this, &ObjOnlineReward::OnlineRewardDailyRefresh);
-  if (!boxAvailable && m_rewardID > 0) StartRemainderTimer();
+  if (!boxAvailable && Box()) StartRemainderTimer();
   StartDateTimer();
-}
-
-void ObjOnlineReward::ResumeBox() {
-  // A box that has lost its row is passed over for the next there is, which takes up the wait where it was.
-  const ONLINEREWARD_DATA* box = StepOrNext(DICT_ONLINEREWARD::Para(), m_rewardID);
-  m_rewardID = box ? box->ID : 0;
-  if (!box) boxAvailable = false;
 }
 
 void ObjOnlineReward::StartActivity() {
   m_lastStartTime = DateTime::Now();
-  WaitForBox(DICT_ONLINEREWARD::Para().Keys().front());
+  WaitForStep(FirstStepOfTable(DICT_ONLINEREWARD::Para()));
 }
 
-void ObjOnlineReward::WaitForBox(int id) {
+void ObjOnlineReward::WaitForStep(int id) {
   m_rewardID = id;
-  remainder = WaitOf(id);
+  const ONLINEREWARD_DATA* box = Box();
+  if (!box) return;
+  remainder = WaitOf(*box);
   StartRemainderTimer();
 }
 
@@ -64,23 +64,26 @@ void ObjOnlineReward::CountDown() {
 
 void ObjOnlineReward::ActivateBox() {
   boxAvailable = true;
-  remainder = WaitOf(m_rewardID);
-  Raise(EEventType::Logic_OnlineReward_Active, m_rewardID, remainder);
+  const ONLINEREWARD_DATA* box = Box();
+  if (!box) return;
+  remainder = WaitOf(*box);
+  Raise(EEventType::Logic_OnlineReward_Active, box->ID, remainder);
 }
 
 void ObjOnlineReward::OpenBox() {
-  if (!std::exchange(boxAvailable, false) || m_rewardID <= 0) return;
-  const ONLINEREWARD_DATA& box = DICT_ONLINEREWARD::Para()[m_rewardID];
-  for (const List<int>& pair : RewardsManager::Pairs(box.REWARD_ITEMS)) {
+  const ONLINEREWARD_DATA* box = Box();
+  // Without a box that has its row the ready box stays ready, for when the row comes back.
+  if (!boxAvailable || !box) return;
+  boxAvailable = false;
+  for (const List<int>& pair : RewardsManager::Pairs(box->REWARD_ITEMS)) {
     // A good without its row costs only itself: the box is opened, and the next one comes.
     RunUnlessMissing("giving a good of the online box", [&] {
       PlayerBag().Item(pair[0]).Add(pair[1]);
       RewardsManager::ShowPopup(pair[0], pair[1]);
     });
   }
-  if (const ONLINEREWARD_DATA* next = StepAfter(DICT_ONLINEREWARD::Para(), box)) return WaitForBox(next->ID);
-  m_rewardID = 0;
-  Raise(EEventType::Logic_OnlineReward_Inactive);
+  WaitForStep(std::max(box->NEXT_ID, 0));
+  if (!Box()) Raise(EEventType::Logic_OnlineReward_Inactive);
 }
 
 void ObjOnlineReward::StartDateTimer() { StartTicking(kDateTimer, WhileAlive(this, &ObjOnlineReward::CheckDate)); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/reward_tables.h"
 #include "engine/core/date_time.h"
 #include "state/obj_base.h"
 
@@ -10,8 +11,11 @@ struct ObjOnlineReward : ObjBase {
 
   /// Unreached: the game never runs this.
   bool IsBoxAvailable() const { return remainder <= 0; }
+  /// The box of the chain's current step: its row, or the next box there is when it has lost its row. Null when the
+  /// day's boxes are done.
+  const ONLINEREWARD_DATA* Box() const;
 
-  int m_rewardID = -1;  // an ONLINEREWARD row; -1 before the first start, 0 after the day's last box
+  int m_rewardID = -1;  // the chain's current step, an ONLINEREWARD id; -1 before the first start, 0 after the last
   bool m_unlocked = false;
   bool boxAvailable = false;
   float remainder = 0;  // seconds
@@ -26,9 +30,8 @@ struct ObjOnlineReward : ObjBase {
   }
 
  private:
-  void ResumeBox();
   void StartActivity();
-  void WaitForBox(int id);
+  void WaitForStep(int id);
   void StartRemainderTimer();
   void CountDown();
   void ActivateBox();

@@ -83,8 +83,10 @@ void ObjSign::Init() {
   Listen(EEventType::Game_BackHome, this, &ObjSign::CheckUnlock);
   Listen(EEventType::Game_BackHome, this, &ObjSign::CheckRefresh);
   for (int day = 1; day <= GameConsts::Sginin_CycleDays; ++day) CreateItem(day);
+  DrawMissingPrizes();
   CheckUnlock();
   CheckRefresh();
+  BringBackPassedOverDay();
   PassOverMissingDay();
   TL::Timer::Start(kCheckSeconds, WhileAlive(this, &ObjSign::CheckRefresh)).SetLoops(TL::Timer::kEndless);
   isShowThisTime = false;
@@ -98,6 +100,14 @@ void ObjSign::CreateItem(int day) {
   // The first week offers a skin wherever it can.
   created.InitRandomReward(true);
   created.state = day == 1 ? SignDayState::NotObtained : SignDayState::Lock;
+}
+
+void ObjSign::DrawMissingPrizes() const {
+  // A prize is drawn ahead of time, and a day that had lost its row then drew none: it draws once the row is back. The
+  // week it falls in is not known, so it draws as the first week does.
+  for (const auto& day : objSignDays) {
+    if (day->randomReward == 0 && day->state != SignDayState::Obtained) day->InitRandomReward(true);
+  }
 }
 
 void ObjSign::CheckUnlock() {
@@ -136,6 +146,20 @@ void ObjSign::PassOverMissingDay() {
     m_day = next;
     objSignDays[m_day]->Reset();
   }
+}
+
+void ObjSign::BringBackPassedOverDay() {
+  // Only a day passed over is locked behind the current one. The earliest of those just behind it that has its row
+  // back is the current day again, while the day that stood in for it is still unclaimed.
+  if (SignToday()) return;
+  int back = m_day;
+  for (int earlier = m_day - 1; earlier >= 0 && objSignDays[earlier]->state == SignDayState::Lock; --earlier) {
+    if (objSignDays[earlier]->GetDayData()) back = earlier;
+  }
+  if (back == m_day) return;
+  objSignDays[m_day]->state = SignDayState::Lock;
+  m_day = back;
+  objSignDays[m_day]->Reset();
 }
 
 void ObjSign::GetReward(const IEvent& evt) {

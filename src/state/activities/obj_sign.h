@@ -74,9 +74,11 @@ struct ObjSign : ObjBase {
 
  private:
   void CreateItem(int day);
+  void DrawMissingPrizes() const;
   void CheckUnlock();
   void CheckRefresh();
   void ResetData();
+  void BringBackPassedOverDay();
   void PassOverMissingDay();
   void GetReward(const IEvent& evt);
 };

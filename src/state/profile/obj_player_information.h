@@ -7,6 +7,7 @@
 /// The player's nickname and avatar.
 struct ObjPlayerInformation : ObjBase {
   ObjPlayerInformation();
+  void Init();
 
   int m_currentAvatarIndex = 0;  // a PLAYER_PHOTO row
   std::string m_nickName;
@@ -15,4 +16,7 @@ struct ObjPlayerInformation : ObjBase {
     field("m_currentAvatarIndex", m_currentAvatarIndex);
     field("m_nickName", m_nickName);
   }
+
+ private:
+  void TakeFirstAvatar();
 };
