@@ -89,6 +89,16 @@ class MissingRowsTest : public MatchEndTest, public testing::WithParamInterface<
     EXPECT_TRUE(IsShown("Pages/Home/Play"));
   }
 
+  /// Buys the score bonus level that the popup sells, with just its price in coins, and sees that it is `level`.
+  void BuyTheScoreBonusLevel(const SCOREBONUS_DATA& level) {
+    SetCount(GameConsts::Coin, level.SELL_PRICE[1]);
+    Tap("BonusEntry/Bonus");
+    EXPECT_EQ(TextAt("Actions/Buy"), fmt::format("x{}", level.SELL_PRICE[1]));
+    Tap("Actions/Buy");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(GameSaver::Record().scoreBouns->level, level.ID);
+  }
+
   TemporaryFolder m_tables;
 };
 
@@ -465,6 +475,44 @@ TEST_F(MissingRowsTest, TheScoreBonusWithoutTheCoinsRowIsNotBought) {
   EXPECT_EQ(GameSaver::Record().scoreBouns->level, 0);
   EXPECT_EQ(GameSaver::Record().interstital->m_isEnable, pacing);
   EXPECT_THAT(TakeErrors(), testing::AllOf(Each(HasSubstr("The table ITEMS has no row 2010101")), SizeIs(1)));
+}
+
+/// Without the first level's row, the ladder starts at the second, at its own price, and buying it opens the four-hour
+/// window as the first level does: the bonus lasts over a relaunch with the row back, rather than ending at it.
+TEST_F(MissingRowsTest, TheScoreBonusWithoutItsFirstLevelStartsAtTheSecond) {
+  m_options.app.tablesFolder = m_tables.Path();
+  WriteTableWithout<SCOREBONUS_DATA>(m_tables.Path(), GameConsts::ScoreBouns_FirstID);
+  Launch(kEveryModeOpen);
+  const SCOREBONUS_DATA second = DICT_SCOREBONUS::Para()[DICT_SCOREBONUS::Para().Keys().front()];
+  BuyTheScoreBonusLevel(second);
+  Wait(2);
+  EXPECT_THAT(TextAt("TimeLeft/Count"), testing::StartsWith("03:59:5"));
+  EXPECT_THAT(TakeErrors(), testing::AllOf(Each(HasSubstr("The table SCOREBONUS has no row 8020101")), SizeIs(1)));
+
+  RestoreTable<SCOREBONUS_DATA>(m_tables.Path());
+  Relaunch();
+  EXPECT_EQ(GameSaver::Record().scoreBouns->level, second.ID);
+  EXPECT_FLOAT_EQ(GameSaver::Record().scoreBouns->GetCurrectRate(), second.SCORE_MUL);
+  EXPECT_TRUE(IsShown("Bonus/Open/Timer"));
+}
+
+/// A held level that loses its row costs its own multiplier, not the ladder: the next level is still sold, at its
+/// price, within the window that is running.
+TEST_F(MissingRowsTest, TheScoreBonusWhoseHeldLevelLacksItsRowSellsTheNext) {
+  m_options.app.tablesFolder = m_tables.Path();
+  Launch(kEveryModeOpen);
+  Tap("BonusEntry/Bonus");
+  Tap("Actions/Video");
+  WatchVideo();
+  ASSERT_EQ(GameSaver::Record().scoreBouns->level, GameConsts::ScoreBouns_FirstID);
+  const DateTime ends = GameSaver::Record().scoreBouns->activityTime->m_endTime;
+  const SCOREBONUS_DATA second =
+      DICT_SCOREBONUS::Para()[DICT_SCOREBONUS::Para()[GameConsts::ScoreBouns_FirstID].NEXT_ID];
+  WriteTableWithout<SCOREBONUS_DATA>(m_tables.Path(), GameConsts::ScoreBouns_FirstID);
+  Relaunch();
+  BuyTheScoreBonusLevel(second);
+  EXPECT_EQ(GameSaver::Record().scoreBouns->activityTime->m_endTime, ends);
+  EXPECT_THAT(TakeErrors(), testing::AllOf(Each(HasSubstr("The table SCOREBONUS has no row 8020101")), SizeIs(1)));
 }
 
 /// A level of the starter challenge whose good lacks its row is not marked as claimed, so that, once the row is back,

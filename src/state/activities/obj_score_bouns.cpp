@@ -51,8 +51,15 @@ List<int> ObjScoreBouns::GetAllPrecentRate() {
 
 int ObjScoreBouns::GetNextID() const {
   const auto& table = DICT_SCOREBONUS::Para();
-  const SCOREBONUS_DATA* next =
-      level == 0 ? StepOrNext(table, GameConsts::ScoreBouns_FirstID) : StepAfter(table, table[level]);
+  const SCOREBONUS_DATA* next = nullptr;
+  if (level == 0) {
+    next = StepOrNext(table, GameConsts::ScoreBouns_FirstID);
+  } else if (const SCOREBONUS_DATA* held = table.Find(level)) {
+    next = StepAfter(table, *held);
+  } else {
+    // The held level has lost its row: the ladder goes on from the step above it, as it passes over any missing one.
+    next = StepOrNext(table, level);
+  }
   return next ? next->ID : 0;
 }
 
@@ -69,8 +76,10 @@ void ObjScoreBouns::DoLevelUp(const IEvent& evt) {
   const bool byVideo = evt.HasParam1() && evt.GetParam1<bool>();
   if (!byVideo && !PlayerBag().Pay({{next->SELL_PRICE[0], next->SELL_PRICE[1]}})) return;
 
+  // The window opens with the first level bought, which is the second row when the first has gone.
+  const bool opensTheWindow = !IsScoreBouns();
   level = next->ID;
-  if (level == GameConsts::ScoreBouns_FirstID) StartScoreBouns();
+  if (opensTheWindow) StartScoreBouns();
   Raise(EEventType::Logic_ScoreBouns_OnLevelUp);
   AnalyticsSDKManager::Instance()->ScoreBonus(byVideo ? HomeType::Video : HomeType::Coin);
 }
