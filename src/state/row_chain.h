@@ -29,6 +29,20 @@ const Record* StepAfter(const Table<Record>& table, const Record& row) {
   return row.NEXT_ID > 0 ? StepOrNext(table, row.NEXT_ID) : nullptr;
 }
 
+/// The ids that a run of the table's ids passes over: 8053007 between 8053006 and 8053008. A row that has lost its
+/// place there is known by it, even to a part that never saw the row.
+template <class Record>
+List<int> GapsInRuns(const Table<Record>& table) {
+  List<int> keys = table.Keys();
+  std::sort(keys.begin(), keys.end());
+  List<int> gaps;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (keys[i] / kChainRunSpan != keys[i - 1] / kChainRunSpan) continue;
+    for (int id = keys[i - 1] + 1; id < keys[i]; ++id) gaps.push_back(id);
+  }
+  return gaps;
+}
+
 /// The ids from `firstId` along NEXT_ID to the last step, passing over the missing ones. A chain that loops is walked
 /// once.
 template <class Record>

@@ -313,9 +313,8 @@ TEST_F(SlotsTest, AResultWithoutItsRowWinsNothingAndTheOthersPayAsOften) {
     EXPECT_EQ(TextAt("Cabinet/Message"), "No luck this time");
   }
   EXPECT_FALSE(Slot().isFirst);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(testing::HasSubstr(
-                  "The table SLOTS_REWARD gives its results 55.0% of the spins, and the rest win nothing")));
+  // The record never saw the result, but its place in the run of ids names it.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The table SLOTS_REWARD has no row 8053007")));
 }
 
 }  // namespace

@@ -45,4 +45,12 @@ TEST_F(RowChainTest, PassesOverAMissingStepToTheNextOfItsRunAndTellsOfIt) {
   }
 }
 
+TEST_F(RowChainTest, ARowsPlaceInARunOfIdsIsKnownOnceItHasGone) {
+  // Runs of their own, each gap within one; nothing between the runs, nor past the last row of one.
+  const Table<STARTERCHALLENGE_DATA> table =
+      Chain({{8030101, 0}, {8030104, 0}, {8030105, 0}, {8030201, 0}, {8030203, 0}, {8030301, 0}});
+  EXPECT_EQ(GapsInRuns(table), (List<int>{8030102, 8030103, 8030202}));
+  EXPECT_TRUE(GapsInRuns(Chain({{8030101, 0}, {8030102, 0}})).empty());
+}
+
 }  // namespace

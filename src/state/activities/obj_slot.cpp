@@ -9,6 +9,7 @@
 #include "state/fresh_draw.h"
 #include "state/inventory/rewards_manager.h"
 #include "state/progress/obj_system_unlock.h"
+#include "state/row_chain.h"
 
 namespace {
 
@@ -84,6 +85,12 @@ void ObjSlot::TellMissingResults() const {
   for (const SlotReward& result : randomRewards) {
     if (IsInTable(result)) continue;
     TellMissingRow(SLOTS_REWARD_DATA::kTable, result.ID);
+    isNamed = true;
+  }
+  if (isNamed) return;
+  // A result the record never saw is known by the place that it left in the run of ids.
+  for (const int id : GapsInRuns(DICT_SLOTS_REWARD::Para())) {
+    TellMissingRow(SLOTS_REWARD_DATA::kTable, id);
     isNamed = true;
   }
   if (isNamed) return;
