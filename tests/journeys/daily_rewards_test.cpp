@@ -21,6 +21,14 @@ class DailyRewardsTest : public ShoppingTest {
     Game().MoveClock(kDay);
     WaitUntilShown("SignIn/Open/RedDot");
   }
+
+  void LaunchAndClaimTheFirstDay() {
+    Launch(2);
+    Tap("SignInEntry/SignIn");
+    Tap("Actions/Claim");
+    Tap("Collect");
+    Tap("DailySignIn/Frame/Close");
+  }
 };
 
 TEST_F(DailyRewardsTest, SigningInPaysEachOfEightDaysOnce) {
@@ -109,11 +117,7 @@ TEST_F(DailyRewardsTest, AFirstDayWithoutItsRowIsPassedOverForTheSecondDaysGift)
 TEST_F(DailyRewardsTest, ADayWhoseGiftLacksItsRowWaitsForIt) {
   const TemporaryFolder tables;
   m_options.app.tablesFolder = tables.Path();
-  Launch(2);
-  Tap("SignInEntry/SignIn");
-  Tap("Actions/Claim");
-  Tap("Collect");
-  Tap("DailySignIn/Frame/Close");
+  LaunchAndClaimTheFirstDay();
   WriteTableWithout<ITEMS_DATA>(tables.Path(), GameConsts::PropMagnetItemID);
   Relaunch();
   // The day comes without its dot.
@@ -142,11 +146,7 @@ TEST_F(DailyRewardsTest, AWeekSkinWithoutAPartsRowWaitsForIt) {
   constexpr int kWeekSkin = 4020701;
   const TemporaryFolder tables;
   m_options.app.tablesFolder = tables.Path();
-  Launch(2);
-  Tap("SignInEntry/SignIn");
-  Tap("Actions/Claim");
-  Tap("Collect");
-  Tap("DailySignIn/Frame/Close");
+  LaunchAndClaimTheFirstDay();
   for (int day = 2; day <= 6; ++day) {
     NextDay();
     Tap("SignInEntry/SignIn");
