@@ -13,6 +13,12 @@ std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId) {
   return std::nullopt;
 }
 
+bool IsWholeSkinOrTell(int skinId) {
+  const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(skinId);
+  if (missing) TellMissingRow(missing->table, missing->id);
+  return !missing;
+}
+
 void RequireWholeSkin(int skinId) {
   if (const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(skinId)) {
     ThrowMissingRow(missing->table, missing->id);

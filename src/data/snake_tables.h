@@ -158,6 +158,8 @@ struct MissingSkinRow {
 std::optional<MissingSkinRow> FirstMissingRowOfSkin(int skinId);
 
 inline bool IsWholeSkin(int skinId) { return !FirstMissingRowOfSkin(skinId); }
+/// Whether a skin is whole, having told of the first row that it lacks when it is not.
+bool IsWholeSkinOrTell(int skinId);
 /// Throws for the first row that a skin lacks, as showing it would, for a part that goes without a skin not whole.
 void RequireWholeSkin(int skinId);
 

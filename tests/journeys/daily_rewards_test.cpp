@@ -1,5 +1,6 @@
 #include "data/item_tables.h"
 #include "data/reward_tables.h"
+#include "data/snake_tables.h"
 #include "journeys/shopping_test.h"
 #include "services/store/store.h"
 #include "shop/rewards/ui_newcomer_package.h"
@@ -19,6 +20,14 @@ class DailyRewardsTest : public ShoppingTest {
   void NextDay() {
     Game().MoveClock(kDay);
     WaitUntilShown("SignIn/Open/RedDot");
+  }
+
+  void LaunchAndClaimTheFirstDay() {
+    Launch(2);
+    Tap("SignInEntry/SignIn");
+    Tap("Actions/Claim");
+    Tap("Collect");
+    Tap("DailySignIn/Frame/Close");
   }
 };
 
@@ -108,11 +117,7 @@ TEST_F(DailyRewardsTest, AFirstDayWithoutItsRowIsPassedOverForTheSecondDaysGift)
 TEST_F(DailyRewardsTest, ADayWhoseGiftLacksItsRowWaitsForIt) {
   const TemporaryFolder tables;
   m_options.app.tablesFolder = tables.Path();
-  Launch(2);
-  Tap("SignInEntry/SignIn");
-  Tap("Actions/Claim");
-  Tap("Collect");
-  Tap("DailySignIn/Frame/Close");
+  LaunchAndClaimTheFirstDay();
   WriteTableWithout<ITEMS_DATA>(tables.Path(), GameConsts::PropMagnetItemID);
   Relaunch();
   // The day comes without its dot.
@@ -133,6 +138,40 @@ TEST_F(DailyRewardsTest, ADayWhoseGiftLacksItsRowWaitsForIt) {
   Tap("Actions/Claim");
   Tap("Collect");
   EXPECT_EQ(PlayerBag().Count(GameConsts::PropMagnetItemID), magnets + 3);
+}
+
+/// The week's skin, when one of its parts has lost its row, is neither given nor put on: the day waits, the worn skin
+/// stays, and once the row is back the day gives the skin and puts it on.
+TEST_F(DailyRewardsTest, AWeekSkinWithoutAPartsRowWaitsForIt) {
+  constexpr int kWeekSkin = 4020701;
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  LaunchAndClaimTheFirstDay();
+  for (int day = 2; day <= 6; ++day) {
+    NextDay();
+    Tap("SignInEntry/SignIn");
+    Tap("DailySignIn/Frame/Close");
+    Tap("Collect");
+  }
+  WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), 4040201);
+  Relaunch();
+  const int worn = PlayerSkins().CurrentUseItem();
+  Game().MoveClock(kDay);
+  Wait(2);
+  Tap("SignInEntry/SignIn");
+  EXPECT_TRUE(IsShown("Day7/Today"));
+  EXPECT_FALSE(IsShown("Actions/Claim") || IsShown("SignIn/Open/RedDot") || IsShown("Day7/Skin"));
+  Tap("DailySignIn/Frame/Close");
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), worn);
+  EXPECT_FALSE(PlayerSkins().IsBuyItem(kWeekSkin));
+  EXPECT_FALSE(GameSaver::Record().sign->SignToday());
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table SNAKEBODY has no row 4040201")));
+
+  RestoreTable<SNAKEBODY_DATA>(tables.Path());
+  Relaunch();
+  Tap("SignInEntry/SignIn");
+  Tap("Actions/Claim");
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), kWeekSkin);
 }
 
 TEST_F(DailyRewardsTest, TheChestGivesItsBoxesInTurnAndThenStaysAwayUntilTomorrow) {

@@ -247,8 +247,9 @@ TEST_F(HubTest, TheArrowsPassOverAnOwnedSkinThatHasLostAPartsRow) {
   const TemporaryFolder tables;
   WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), 4040080);
   m_options.app.tablesFolder = tables.Path();
+  // Owned from before the row went: a skin not whole is no longer given.
   Launch(1, [] {
-    for (const int skin : {kOwned, kBroken}) PlayerSkins().BuyItem(skin, false, false);
+    for (const int skin : {kOwned, kBroken}) PlayerSkins().CreateItem(skin, false).m_isBuy = true;
   });
   List<int> worn;
   for (const char* arrow : {"NextSkin", "NextSkin", "NextSkin", "PreviousSkin"}) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "data/item_tables.h"
+#include "data/snake_tables.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "framework/game_consts.h"
@@ -177,6 +178,29 @@ TEST_F(WheelTest, ASlotWhosePrizeHasLostItsRowIsDrawnAsOftenAndOffersNoOdds) {
   EXPECT_EQ(Lucky().freeTimes, 1);
   EXPECT_FALSE(IsShown("FreeWheel/Spin"));
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table ITEMS has no row 2020103")));
+}
+
+/// A skin prize that has lost one of its parts' rows is no prize: its slot offers no odds, and the spin that stops on
+/// it gives nothing and leaves the worn skin on.
+TEST_F(WheelTest, ASkinPrizeWithoutAPartsRowGivesNothingAndLeavesTheWornSkinOn) {
+  constexpr int kBerryPart = 4040131;
+  TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), kBerryPart);
+  Open();
+  const int worn = PlayerSkins().CurrentUseItem();
+  Tap("Body/Odds");
+  EXPECT_EQ(ActiveObjectAt("Prizes/Line2/Label").Get<Text>().GetText(), "");
+  Tap("WheelOdds/Frame/Close");
+
+  Panel().indexChoosed = 2;
+  Tap("FreeWheel/Spin");
+  Wait(4);
+  EXPECT_FALSE(IsShown("NewSkin"));
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), worn);
+  EXPECT_FALSE(PlayerSkins().IsBuyItem(Lucky().GetRewardItems(LuckyType::Free)[1][0]));
+  EXPECT_EQ(Lucky().freeTimes, 1);
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table SNAKEBODY has no row 4040131")));
 }
 
 class SlotsTest : public GameTest {

@@ -1,5 +1,6 @@
 #include "arena/rival/snake_ai.h"
 #include "data/rank_tables.h"
+#include "data/snake_tables.h"
 #include "engine/app/screen.h"
 #include "journeys/match_end_test.h"
 #include "state/ads/obj_level_ad_skin.h"
@@ -7,6 +8,7 @@
 #include "state/league/obj_ranking_chart.h"
 #include "state/progress/obj_prop_upgrade.h"
 #include "state/shop/obj_shop_snake_skin.h"
+#include "support/table_cut.h"
 #include "ui/match/ui_match.h"
 #include "ui/result/ui_result.h"
 
@@ -265,6 +267,31 @@ TEST_F(ResultTest, FromTheSixthMatchARetryOffersASkinToTry) {
   WatchVideo();
   WaitForStart();
   EXPECT_TRUE(PlayerSkins().IsWatchAdItem(Player().m_skinID));
+}
+
+/// The skin that the scores lead to, when one of its parts has lost its row, is not offered: no video is asked for, the
+/// worn skin stays, and the ladder keeps its step and its scores for when the row is back.
+TEST_F(ResultTest, ASkinByScoreWithoutAPartsRowIsNotOfferedAndKeepsItsScores) {
+  const TemporaryFolder tables;
+  m_options.app.tablesFolder = tables.Path();
+  WriteTableWithout<SNAKEBODY_DATA>(tables.Path(), 4040231);
+  LaunchAfterMatches(GameConsts::LevelADSkin_GameCount);
+  const ObjLevelADSkin& ladder = *Record().levelADSkin;
+  const LEVEL_ADSKIN_DATA& target = *ladder.GetNextData();
+  ASSERT_EQ(target.REWARD_SKIN[0], 4020621);
+  const int worn = PlayerSkins().CurrentUseItem();
+  Record().achievement->m_exp = -100;
+  Play("Endless");
+  CrashIntoOffer();
+  Player().m_foodScore = static_cast<float>(target.SCORE);
+  Tap("Paid/Frame/Close");
+  Wait(2);
+  EXPECT_FALSE(IsShown("Popups/SkinByScore"));
+  EXPECT_EQ(PlayerSkins().CurrentUseItem(), worn);
+  EXPECT_FALSE(PlayerSkins().IsBuyItem(target.REWARD_SKIN[0]));
+  EXPECT_EQ(ladder.nextID, target.ID);
+  EXPECT_GE(ladder.playerScore, static_cast<float>(target.SCORE));
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("The table SNAKEBODY has no row 4040231")));
 }
 
 TEST_F(ResultTest, ScoresFillTheBarTowardASkinWhichIsGivenUpOrWon) {

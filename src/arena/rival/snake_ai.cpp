@@ -66,8 +66,8 @@ void SnakeAI::ChooseSkin() {
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
     if (GameConsts::SnakeAISkinLst.Contains(skin.UNLOCK_TYPE) && IsWholeSkin(skin.ID)) candidates.push_back(skin.ID);
   }
-  if (candidates.empty()) TL::Debugger::LogWarning("皮肤库里没有供AI蛇随机的皮肤,设置为绿蛇");
-  m_skinID = candidates.empty() ? GameConsts::GreenSnakeSkinID : Random::Pick(candidates);
+  if (candidates.empty()) TL::Debugger::LogWarning("皮肤库里没有供AI蛇随机的皮肤,设置为初始皮肤");
+  m_skinID = candidates.empty() ? StarterSkin() : Random::Pick(candidates);
 }
 
 TL::Timer& SnakeAI::Repeat(float period, std::string_view idSuffix, void (SnakeAI::*tick)()) {

@@ -181,6 +181,7 @@ void UIShopSnakeSkin::SelectItem(int skinId) {
 
 void UIShopSnakeSkin::BuySkin() {
   const int skinId = m_currentSelectedItemID;
+  RequireWholeSkin(skinId);
   const int price = DICT_SNAKE::Para()[skinId].PRICE_COIN;
   Analytics().ClosetSnakeClick(fmt::format("coin_{}", skinId));
   if (PayCoinsOrOpenShop(price)) {

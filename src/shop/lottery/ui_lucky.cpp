@@ -78,8 +78,8 @@ const Sprite* PrizeSprite(int prizeId) {
   return DICT_SNAKE::Para().Contains(prizeId) ? SkinHeadSprite(prizeId) : nullptr;
 }
 
-/// Whether the prize has the row that it is given by.
-bool CanGive(int prizeId) { return DICT_ITEMS::Para().Contains(prizeId) || DICT_SNAKE::Para().Contains(prizeId); }
+/// Whether the prize has the rows that it is given by: a skin's own and its parts'.
+bool CanGive(int prizeId) { return DICT_ITEMS::Para().Contains(prizeId) || IsWholeSkin(prizeId); }
 
 void GrantItem(int id, int count) {
   PlayerBag().Item(id).Add(count);
@@ -256,7 +256,7 @@ void UILucky::GrantPrize() {
   SetSpinning(nullptr);
   if (DICT_ITEMS::Para().Contains(won.rewardID)) return GrantItem(won.rewardID, won.rewardCount);
   RefreshButtons();
-  if (DICT_SNAKE::Para().Contains(won.rewardID)) GrantSkin(wheel, won);
+  if (IsWholeSkin(won.rewardID)) GrantSkin(wheel, won);
 }
 
 void UILucky::GrantSkin(const LuckyWheel& spun, const UILuckyItem& won) {

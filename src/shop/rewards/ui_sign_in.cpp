@@ -6,6 +6,7 @@
 #include "services/analytics/analytics_sdk_manager.h"
 #include "state/activities/obj_sign.h"
 #include "state/obj_player.h"
+#include "ui/panel/refresh_part.h"
 #include "ui/widgets/ui_lock_button.h"
 
 namespace {
@@ -34,7 +35,8 @@ void UISignInItem::ShowDrawnPrize(const ObjSignDay& day) {
   SetShown(num, !isSkin);
   SetShown(icon, !isSkin);
   if (isSkin) {
-    snake->RefreshUI(prize);
+    // A skin that lacks a row costs the day its picture alone.
+    RefreshPart(*skinView, [&] { snake->RefreshUI(prize); });
   } else {
     num->SetText(ToText(TruncateToInt(count)));
   }

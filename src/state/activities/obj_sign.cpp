@@ -62,6 +62,7 @@ bool ObjSignDay::HasItsRows() const {
     return false;
   }
   ItemAmounts goods = GetNormalRewards(false);
+  if (goods.empty() && IsSkinId(randomReward)) return IsWholeSkinOrTell(randomReward);
   if (goods.empty() && !IsSkinReward() && randomReward > 0) goods.Set(randomReward, 1);
   return RewardsManager::HasEveryRow(goods);
 }

@@ -1,5 +1,6 @@
 #include "state/ads/obj_level_ad_skin.h"
 
+#include "data/snake_tables.h"
 #include "framework/events/events.h"
 #include "state/obj_player.h"
 #include "state/progress/obj_achievement.h"
@@ -44,7 +45,7 @@ void ObjLevelADSkin::CancelSkinClaim() {
 }
 
 void ObjLevelADSkin::CheckShowUI() {
-  if (IsUnlock()) Raise(EEventType::Logic_LevelADSkin_Show);
+  if (IsUnlock() && IsWholeSkinOrTell(CurrentRow().REWARD_SKIN[0])) Raise(EEventType::Logic_LevelADSkin_Show);
 }
 
 void ObjLevelADSkin::WathADCliamSkin() {
@@ -53,6 +54,7 @@ void ObjLevelADSkin::WathADCliamSkin() {
 
 void ObjLevelADSkin::CliamedSkin() {
   const LEVEL_ADSKIN_DATA& row = CurrentRow();
+  RequireWholeSkin(row.REWARD_SKIN[0]);
   LastID = std::exchange(nextID, row.NEXT_ID);
   ResetProgress();
   PlayerSkins().GiveItem(row.REWARD_SKIN[0]);

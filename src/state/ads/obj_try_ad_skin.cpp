@@ -21,7 +21,8 @@ bool ObjTryADSkin::IsUnlock() const {
 List<int> ObjTryADSkin::GetTrySkinList() {
   List<int> candidates;
   for (const auto& skin : PlayerSkins().shopSnakeSkinItems) {
-    if (!skin->IsUsable() && DICT_SNAKE::Para()[skin->m_tableId].ADS_TIME > 0) candidates.push_back(skin->m_tableId);
+    if (!skin->IsUsable() && IsWholeSkin(skin->m_tableId) && DICT_SNAKE::Para()[skin->m_tableId].ADS_TIME > 0)
+      candidates.push_back(skin->m_tableId);
   }
   return candidates;
 }

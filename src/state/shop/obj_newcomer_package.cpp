@@ -1,6 +1,7 @@
 #include "state/shop/obj_newcomer_package.h"
 
 #include "data/item_tables.h"
+#include "data/snake_tables.h"
 #include "framework/events/events.h"
 #include "services/store/store.h"
 #include "state/inventory/obj_bag.h"
@@ -57,7 +58,15 @@ void ObjNewcomerPackage::ActiveGiftPack() {
   }
 }
 
-void ObjNewcomerPackage::RequestGiftPack() { Store::Request(giftID); }
+// Not sold while a skin of the pack lacks a row, so that nothing is paid for a skin that cannot be given.
+void ObjNewcomerPackage::RequestGiftPack() {
+  if (const IAP_DATA* pack = DICT_IAP::Para().Find(giftID)) {
+    for (const auto& [id, count] : RewardsManager::AllocationItems(pack->REWARD_ITEMS)) {
+      if (IsSkinId(id) && !IsWholeSkinOrTell(id)) return;
+    }
+  }
+  Store::Request(giftID);
+}
 
 const IAP_DATA& ObjNewcomerPackage::GiftPack() const {
   if (giftID == 0) ThrowMissingRow(IAP_DATA::kTable, "DESCRIPTION", kPackMark);

@@ -72,6 +72,8 @@ bool ObjShopSnakeSkin::HasFlag(int id, bool ObjShopSnakeSkinItem::*flag) const {
 }
 
 void ObjShopSnakeSkin::BuyItem(int id, bool isShop, bool isUse) {
+  // A skin that lacks a row is neither given nor put on, and the player keeps the one worn.
+  RequireWholeSkin(id);
   if (ObjShopSnakeSkinItem* skin = GetItem(id)) {
     skin->m_isBuy = true;
   } else if (!isShop && DICT_SNAKE::Para().Contains(id)) {
@@ -89,6 +91,7 @@ void ObjShopSnakeSkin::BuyItem(int id, bool isShop, bool isUse) {
 }
 
 void ObjShopSnakeSkin::UseItem(int id) {
+  RequireWholeSkin(id);
   for (const auto& skin : shopSnakeSkinItems) skin->m_isUse = skin->m_tableId == id;
   onWorn.Emit(CurrentUseItem());
 }

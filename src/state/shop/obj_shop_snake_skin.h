@@ -65,11 +65,12 @@ struct ObjShopSnakeSkin : ObjBase {
   bool IsWatchAdItem(int id) const;
 
   /// Makes a skin the player's own. The shop can only sell skins that have an entry; a gift adds one and counts
-  /// towards `GetSkin`. `isUse` also puts the skin on and saves.
+  /// towards `GetSkin`. `isUse` also puts the skin on and saves. Throws, changing nothing, for a skin not whole.
   void BuyItem(int id, bool isShop, bool isUse);
   /// Gives a skin as a reward and puts it on.
   void GiveItem(int id) { BuyItem(id, false, true); }
-  /// Puts a skin on, without asking whether it is usable and without saving, and tells `onWorn`.
+  /// Puts a skin on, without asking whether it is usable and without saving, and tells `onWorn`. Throws, changing
+  /// nothing, for a skin not whole.
   void UseItem(int id);
   /// The id of the worn skin; the starter skin's when none is worn, or the worn one has lost a row.
   int CurrentUseItem() const;
