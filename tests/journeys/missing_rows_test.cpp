@@ -423,23 +423,25 @@ const MissingRow kMissingRows[] = {
      .records = Records::New},
 };
 
-/// The online box whose good lacks its row is still opened, and the next box comes, rather than the box staying
-/// unopened until tomorrow.
-TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowOpensAndTheNextComes) {
+/// The online box whose good lacks its row is passed over, rather than opened for nothing: the box after it stands in,
+/// with its own wait and goods, and the chest goes on from that one.
+TEST_F(MissingRowsTest, TheOnlineBoxOfAGoodWithoutItsRowIsPassedOver) {
   m_options.app.tablesFolder = m_tables.Path();
   WriteTableWithout<ITEMS_DATA>(m_tables.Path(), 2020101);
   Launch(kEveryModeOpen);
-  for (const int box : {8070101, 8070102}) {
+  const ONLINEREWARD_DATA& standIn = DICT_ONLINEREWARD::Para()[8070103];
+  const double before = PlayerBag().Count(standIn.REWARD_ITEMS[0]);
+  for (const int box : {8070101, 8070103}) {
     SCOPED_TRACE(box);
     GameSaver::Record().onlineReward->remainder = 0.5F;
     WaitUntilShown("Chest/Open/RedDot");
     Tap("ChestEntry/Chest");
-    if (IsShown("RewardPopUp/Frame/Actions/Collect")) Tap("RewardPopUp/Frame/Actions/Collect");
+    Tap("RewardPopUp/Frame/Actions/Collect");
   }
-  const int next = DICT_ONLINEREWARD::Para()[8070102].NEXT_ID;
-  EXPECT_EQ(GameSaver::Record().onlineReward->m_rewardID, next);
+  EXPECT_EQ(PlayerBag().Count(standIn.REWARD_ITEMS[0]), before + standIn.REWARD_ITEMS[1]);
+  EXPECT_EQ(GameSaver::Record().onlineReward->m_rewardID, standIn.NEXT_ID);
   EXPECT_THAT(TextAt("Chest/Open/Label"),
-              testing::StartsWith(fmt::format("{:02}:5", DICT_ONLINEREWARD::Para()[next].CD / 60 - 1)));
+              testing::StartsWith(fmt::format("{:02}:5", DICT_ONLINEREWARD::Para()[standIn.NEXT_ID].CD / 60 - 1)));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("The table ITEMS has no row 2020101")));
 }
 

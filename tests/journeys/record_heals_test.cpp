@@ -18,6 +18,7 @@ constexpr int kVideoWheel = 8051002;
 constexpr int kFirstCoinAward = 6080101;
 constexpr int kSprinkles = 4020601;
 constexpr int kFirstBox = 8070101;
+constexpr int kWideView = 2020101;  // the second box's good
 constexpr int kDaySeven = GameConsts::Sginin_FirstID + 6;
 
 /// A record first made on content that lacked rows, played, and launched again once the rows are back.
@@ -200,5 +201,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxesOpened{"TheOneWaitedFor", 1, kFirstBox + 1, 0, kFirstBox + 1},
                     BoxesOpened{"TheLastWhenNoneIsLeftAfterIt", 5, kFirstBox + 5, 0, kFirstBox + 5}),
     [](const testing::TestParamInfo<BoxesOpened>& opened) { return std::string(opened.param.name); });
+
+/// A box whose good lacks its row waits, unopened, while the box after it stands in, and is the box to open once the
+/// good's row is back.
+TEST_F(BoxHealsTest, ABoxWhoseGoodLacksItsRowComesBackWithIt) {
+  WriteTableWithout<ITEMS_DATA>(m_tables.Path(), kWideView);
+  Launch(12);
+  const ONLINEREWARD_DATA& waiting = DICT_ONLINEREWARD::Para()[kFirstBox + 1];
+  ASSERT_EQ(waiting.REWARD_ITEMS[0], kWideView);
+  OpenBoxes(1);
+  EXPECT_EQ(GameSaver::Record().onlineReward->m_rewardID, waiting.ID);
+  EXPECT_EQ(GameSaver::Record().onlineReward->Box()->ID, waiting.NEXT_ID);
+  TakeErrors();
+
+  RestoreTable<ITEMS_DATA>(m_tables.Path());
+  Relaunch();
+  const double before = PlayerBag().Count(kWideView);
+  OpenBoxes(1);
+  EXPECT_EQ(PlayerBag().Count(kWideView), before + DICT_ONLINEREWARD::Para()[kFirstBox + 1].REWARD_ITEMS[1]);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "state/activities/obj_online_reward.h"
 
+#include <algorithm>
+
+#include "data/item_tables.h"
 #include "data/reward_tables.h"
-#include "engine/core/log.h"
 #include "framework/events/events.h"
 #include "framework/timer/timer.h"
 #include "state/calendar.h"
@@ -22,12 +24,26 @@ void StartTicking(const char* id, Action tick) {
 
 float WaitOf(const ONLINEREWARD_DATA& box) { return static_cast<float>(box.CD); }
 
+// Asked without telling: a box passed over is told of when the player opens the one that stands in.
+bool HasEveryGood(const ONLINEREWARD_DATA& box) {
+  return std::ranges::all_of(RewardsManager::Pairs(box.REWARD_ITEMS),
+                             [](const List<int>& pair) { return DICT_ITEMS::Para().Contains(pair[0]); });
+}
+
 }  // namespace
 
-// A step whose box has lost its row keeps its place in the record while the next box there is stands in, so that the
-// box comes back with its row as long as no later box has been opened.
+// A step whose box has lost its row, or one of its goods' rows, keeps its place in the record while the next box there
+// is stands in, so that the box is not opened for nothing and comes back with its row as long as no later box has been
+// opened.
 const ONLINEREWARD_DATA* ObjOnlineReward::Box() const {
-  return m_rewardID > 0 ? StepOrNext(DICT_ONLINEREWARD::Para(), m_rewardID) : nullptr;
+  if (m_rewardID <= 0) return nullptr;
+  const auto& boxes = DICT_ONLINEREWARD::Para();
+  const ONLINEREWARD_DATA* box = StepOrNext(boxes, m_rewardID);
+  // A chain that loops is walked once.
+  for (int step = 0; box && step < boxes.Count(); ++step, box = StepAfter(boxes, *box)) {
+    if (HasEveryGood(*box)) return box;
+  }
+  return nullptr;
 }
 
 void ObjOnlineReward::Init() {
@@ -75,15 +91,22 @@ void ObjOnlineReward::OpenBox() {
   // Without a box that has its row the ready box stays ready, for when the row comes back.
   if (!boxAvailable || !box) return;
   boxAvailable = false;
+  TellGoodsPassedOver(*box);
   for (const List<int>& pair : RewardsManager::Pairs(box->REWARD_ITEMS)) {
-    // A good without its row costs only itself: the box is opened, and the next one comes.
-    RunUnlessMissing("giving a good of the online box", [&] {
-      PlayerBag().Item(pair[0]).Add(pair[1]);
-      RewardsManager::ShowPopup(pair[0], pair[1]);
-    });
+    PlayerBag().Item(pair[0]).Add(pair[1]);
+    RewardsManager::ShowPopup(pair[0], pair[1]);
   }
   WaitForStep(std::max(box->NEXT_ID, 0));
   if (!Box()) Raise(EEventType::Logic_OnlineReward_Inactive);
+}
+
+void ObjOnlineReward::TellGoodsPassedOver(const ONLINEREWARD_DATA& standIn) const {
+  const auto& boxes = DICT_ONLINEREWARD::Para();
+  // The same walk as the one that found the stand-in, so it ends there.
+  for (const ONLINEREWARD_DATA* box = StepOrNext(boxes, m_rewardID); box && box != &standIn;
+       box = StepAfter(boxes, *box)) {
+    RewardsManager::HasEveryRow(RewardsManager::SplitList(box->REWARD_ITEMS));
+  }
 }
 
 void ObjOnlineReward::StartDateTimer() { StartTicking(kDateTimer, WhileAlive(this, &ObjOnlineReward::CheckDate)); }

@@ -36,6 +36,8 @@ struct ObjOnlineReward : ObjBase {
   void CountDown();
   void ActivateBox();
   void OpenBox();
+  /// Tells of the goods without their rows of the boxes passed over for `standIn`.
+  void TellGoodsPassedOver(const ONLINEREWARD_DATA& standIn) const;
   void StartDateTimer();
   void CheckDate() const;
   void OnlineRewardDailyRefresh();
