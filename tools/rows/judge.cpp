@@ -40,8 +40,6 @@ bool ShowsId(const Screen& screen, int id) {
 /// A cell's kind: its path with the numbers left out, so that every offer of a list is of one kind.
 std::string KindOfCell(const std::string& cell) { return Shape(cell); }
 
-bool IsWithin(const std::string& path, const std::string& folder) { return path.starts_with(folder + "/"); }
-
 /// For each cell, a parent of a control that takes taps, the number of texts it shows beside the controls' labels.
 /// A control that holds others, such as a scroll view, labels nothing.
 std::map<std::string, int> CountCellTexts(const List<ShownItem>& items) {
@@ -93,15 +91,6 @@ std::string Join(const auto& parts, std::string_view between) {
   return joined;
 }
 
-/// The place in a list that a control stands in, as "Ladder/Level3" or "Track/Stop2": its path up to the first name
-/// that ends in a small number, or nothing for a control that stands alone.
-std::optional<std::string> PlaceInList(const std::string& path) {
-  static const std::regex kPlace("^(.*/[A-Za-z]+[0-9]{1,2})(/|$)");
-  std::smatch found;
-  if (!std::regex_search(path, found, kPlace)) return std::nullopt;
-  return found[1].str();
-}
-
 std::set<std::string> ListLiveControls(const Screen& screen) {
   std::set<std::string> controls;
   for (const ShownItem& item : screen.items) {
@@ -137,9 +126,24 @@ double ChangeOf(const Press* press, int item) {
   return found == press->bag.end() ? 0 : found->second;
 }
 
+/// The modules that a press changed without the row and not with every row. A press that left a panel open, as the coin
+/// shop that a short purse opens, where with every row it did not, switches interstitials off while the panel stands:
+/// that is the panel's doing, not the row's.
+std::set<std::string> FindExtraModules(const Press& cut, const Press* whole) {
+  std::set<std::string> extra = cut.modules;
+  if (whole) {
+    for (const std::string& module : whole->modules) extra.erase(module);
+  }
+  if (cut.leftPanelOpen && !(whole && whole->leftPanelOpen)) extra.erase("interstital");
+  return extra;
+}
+
 /// Holds one press without the row to the same press with every row. A press may withhold what it would give only by
 /// changing nothing, as a refused one does, unless what it withholds is the row itself, as an item of a pack; a press
-/// that the whole game does not offer may change nothing.
+/// that the whole game does not offer may change nothing. What the screen offered before the press is what the player
+/// chose: a take of the price that the control or its cell showed, as a ladder that passes over a missing step sells
+/// the next one at its own price, and a give of the count that today's gift showed, as a week that passes over a
+/// missing day gives the next day's gift, in place of what the press would give with every row.
 void JudgePress(const std::string& screen, const Press& cut, const Press* whole, int rowId, Verdict& verdict) {
   const std::string where = fmt::format("{} {}", screen, cut.control);
   std::set<int> items;
@@ -149,19 +153,23 @@ void JudgePress(const std::string& screen, const Press& cut, const Press* whole,
   }
   std::optional<int> ungiven;
   bool paid = false;
+  bool gaveWhatWasShown = false;
   for (const int item : items) {
     const double withRow = ChangeOf(whole, item);
     const double without = ChangeOf(&cut, item);
     const std::string counts = fmt::format("item {}: {} without the row, {} with it", item, without, withRow);
-    if (without > std::max(withRow, 0.0)) verdict.Add("given", fmt::format("{} gives {}", where, counts));
-    if (without < std::min(withRow, 0.0)) verdict.Add("taken", fmt::format("{} takes {}", where, counts));
+    const bool shownGift = cut.gift.contains(without);
+    gaveWhatWasShown |= without > 0 && shownGift;
+    if (without > std::max(withRow, 0.0) && !shownGift) {
+      verdict.Add("given", fmt::format("{} gives {}", where, counts));
+    }
+    if (without < std::min(withRow, 0.0) && !cut.price.contains(-without)) {
+      verdict.Add("taken", fmt::format("{} takes {}", where, counts));
+    }
     if (without < withRow && withRow > 0 && item != rowId) ungiven = item;
     paid |= without < 0;
   }
-  std::set<std::string> extra = cut.modules;
-  if (whole) {
-    for (const std::string& module : whole->modules) extra.erase(module);
-  }
+  const std::set<std::string> extra = FindExtraModules(cut, whole);
   if (!extra.empty()) {
     verdict.Add("used up",
                 fmt::format("{} changes the record's {}, which it does not with every row", where, Join(extra, ", ")));
@@ -170,7 +178,8 @@ void JudgePress(const std::string& screen, const Press& cut, const Press* whole,
   const std::string counts = fmt::format("item {}: {} without the row, {} with it", *ungiven, ChangeOf(&cut, *ungiven),
                                          ChangeOf(whole, *ungiven));
   if (paid) verdict.Add("taken", fmt::format("{} is paid for and withholds {}", where, counts));
-  if (!cut.modules.empty()) {
+  // A press that gave the gift that today showed gave what the player was offered in place of the withheld one.
+  if (!cut.modules.empty() && !gaveWhatWasShown) {
     verdict.Add("used up",
                 fmt::format("{} changes the record's {} and withholds {}", where, Join(cut.modules, ", "), counts));
   }

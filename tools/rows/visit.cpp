@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <stdexcept>
 
 #include "driver/driver.h"
@@ -276,6 +277,51 @@ void CloseLeftovers(Driver& driver, const List<std::string>& controls, const Lis
   }
 }
 
+/// Every figure in `text`, as 350 in "x350" or 1200 in "1,200".
+void AddFigures(const std::string& text, std::set<double>& figures) {
+  static const std::regex kFigure("[0-9][0-9,]*");
+  for (std::sregex_iterator found(text.begin(), text.end(), kFigure), end; found != end; ++found) {
+    std::string digits = found->str();
+    std::erase(digits, ',');
+    figures.insert(std::stod(digits));
+  }
+}
+
+/// The figures shown within `folder`, as a control's price among its labels.
+std::set<double> FiguresWithin(const List<ShownItem>& items, const std::string& folder) {
+  std::set<double> figures;
+  for (const ShownItem& item : items) {
+    if (IsWithin(item.path, folder)) AddFigures(item.text, figures);
+  }
+  return figures;
+}
+
+/// The tag that marks the cell of today's gift in a week of them.
+constexpr std::string_view kTodayTag = "TODAY";
+
+/// The figures of the gift in the cell that holds today's tag, the one that a claim gives. The cell's name, as
+/// "Day 2" in Day2, counts no gift.
+std::set<double> FiguresOfToday(const List<ShownItem>& items) {
+  const auto today = std::ranges::find(items, kTodayTag, &ShownItem::text);
+  if (today == items.end()) return {};
+  const std::optional<std::string> cell = PlaceInList(today->path);
+  if (!cell) return {};
+  std::set<double> figures;
+  for (const ShownItem& item : items) {
+    std::string name = item.text;
+    std::erase(name, ' ');
+    if (IsWithin(item.path, *cell) && name != LastName(*cell)) AddFigures(item.text, figures);
+  }
+  return figures;
+}
+
+/// Reads what the screen offers for a press of `control` before it is pressed.
+void ReadOffer(const std::string& control, Press& press) {
+  const List<ShownItem> items = ListShownItems();
+  press.price = FiguresWithin(items, control.substr(0, control.rfind('/')));
+  press.gift = FiguresOfToday(items);
+}
+
 List<Press> PressEach(Driver& driver, const std::string& entry, const List<std::string>* only) {
   Step(driver, entry);
   // An entry that is not ready yet answers with a tip, and opens no screen to press on.
@@ -301,10 +347,12 @@ List<Press> PressEach(Driver& driver, const std::string& entry, const List<std::
     const std::optional<ShownItem> item = FindTappable(control);
     if (!item) continue;
     Press press{.control = control};
+    ReadOffer(control, press);
     const Snapshot before = TakeSnapshot();
     driver.TapAt(*item->tapPixel);
     driver.Wait(kSettle);
     SeeThrough(driver, controls, press);
+    press.leftPanelOpen = !press.playedMatch && !IsAnyTappable(controls) && !IsHubShown();
     TellChange(before, TakeSnapshot(), press);
     presses.push_back(std::move(press));
     CloseLeftovers(driver, controls, waysOut);
@@ -313,6 +361,15 @@ List<Press> PressEach(Driver& driver, const std::string& entry, const List<std::
 }
 
 }  // namespace
+
+bool IsWithin(const std::string& path, const std::string& folder) { return path.starts_with(folder + "/"); }
+
+std::optional<std::string> PlaceInList(const std::string& path) {
+  static const std::regex kPlace("^(.*/[A-Za-z]+[0-9]{1,2})(/|$)");
+  std::smatch found;
+  if (!std::regex_search(path, found, kPlace)) return std::nullopt;
+  return found[1].str();
+}
 
 Visit Tour(const Start& start) {
   Visit visit;

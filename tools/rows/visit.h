@@ -42,6 +42,12 @@ struct Press {
   std::set<std::string> modules;
   /// The press began a match, which is played out rather than judged.
   bool playedMatch = false;
+  /// The figures that the control and its cell showed before the press, as a button's price.
+  std::set<double> price;
+  /// The figures that the cell of today's gift showed before the press, as a day of the week's count.
+  std::set<double> gift;
+  /// The press left a panel over the screen, as the coin shop that a short purse opens.
+  bool leftPanelOpen = false;
 };
 
 /// Each live control of one screen pressed once.
@@ -63,6 +69,12 @@ struct Start {
   /// For a new record: begin from the one that got to the level with every row.
   bool fromLevelRecord = false;
 };
+
+/// Whether the object at `path` lies within the one at `folder`.
+bool IsWithin(const std::string& path, const std::string& folder);
+/// The place in a list that a control stands in, as "Ladder/Level3" or "Track/Stop2": its path up to the first name
+/// that ends in a small number, or nothing for a control that stands alone.
+std::optional<std::string> PlaceInList(const std::string& path);
 
 Visit Tour(const Start& start);
 /// Presses each live control of the screen that the hub entry `screen` opens, or only those of `only`.
