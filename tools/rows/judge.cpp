@@ -185,14 +185,33 @@ void JudgePress(const std::string& screen, const Press& cut, const Press* whole,
   }
 }
 
+/// The press with every row that `cut` is held to: that of the same control, unless the control stands in a place in a
+/// list that showed another offer there. Then it is that of the same control in the place of the same list that showed
+/// the same offer, if one did: a chain that passes over a missing step moves each later step up one place, and the
+/// player who presses a place chooses what it shows, not its name. A place whose offer no place showed with every row
+/// is still held to the place of its name.
+const Press* FindCounterpart(const Press& cut, const Acting& whole) {
+  const auto same = std::ranges::find(whole.presses, cut.control, &Press::control);
+  const Press* named = same == whole.presses.end() ? nullptr : &*same;
+  if (cut.offer.empty() || (named && named->offer == cut.offer)) return named;
+  const std::string place = *PlaceInList(cut.control);
+  const std::string withinPlace = cut.control.substr(place.size());
+  const auto showedAlike = [&](const Press& other) {
+    const std::optional<std::string> otherPlace = PlaceInList(other.control);
+    return other.offer == cut.offer && otherPlace && KindOfCell(*otherPlace) == KindOfCell(place) &&
+           other.control.substr(otherPlace->size()) == withinPlace;
+  };
+  const auto alike = std::ranges::find_if(whole.presses, showedAlike);
+  return alike == whole.presses.end() ? named : &*alike;
+}
+
 void JudgeActing(const Row& row, const std::string& screen, const Acting& cut, const Acting& whole, Verdict& verdict) {
   if (cut.setUpFailure) {
     verdict.Add("stops", *cut.setUpFailure);
     return;
   }
   for (const Press& press : cut.presses) {
-    const auto same = std::ranges::find(whole.presses, press.control, &Press::control);
-    const Press* withRow = same == whole.presses.end() ? nullptr : &*same;
+    const Press* withRow = FindCounterpart(press, whole);
     if (press.playedMatch || (withRow && withRow->playedMatch)) continue;
     JudgePress(screen, press, withRow, row.id, verdict);
   }

@@ -9,6 +9,9 @@
 
 #include "driver/driver.h"
 #include "driver/way_home.h"
+#include "engine/draw/sprite.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/save/game_saver.h"
 #include "rows/play.h"
 #include "support/temporary_folder.h"
@@ -296,6 +299,12 @@ std::set<double> FiguresWithin(const List<ShownItem>& items, const std::string& 
   return figures;
 }
 
+/// Whether `text` is the name of the place in a list at `place`, as "Day 2" of Day2.
+bool NamesPlace(std::string text, const std::string& place) {
+  std::erase(text, ' ');
+  return text == LastName(place);
+}
+
 /// The tag that marks the cell of today's gift in a week of them.
 constexpr std::string_view kTodayTag = "TODAY";
 
@@ -308,11 +317,34 @@ std::set<double> FiguresOfToday(const List<ShownItem>& items) {
   if (!cell) return {};
   std::set<double> figures;
   for (const ShownItem& item : items) {
-    std::string name = item.text;
-    std::erase(name, ' ');
-    if (IsWithin(item.path, *cell) && name != LastName(*cell)) AddFigures(item.text, figures);
+    if (IsWithin(item.path, *cell) && !NamesPlace(item.text, *cell)) AddFigures(item.text, figures);
   }
   return figures;
+}
+
+/// The sprites of the shown images within `object`, each after its path within it.
+void AddPictures(const SceneObject& object, const std::string& within, std::string& shown) {
+  if (!object.IsActiveInHierarchy()) return;
+  const Image* image = object.Find<Image>();
+  if (image && image->GetSprite()) shown += fmt::format("{}: {}\n", within, image->GetSprite()->Name());
+  for (const SceneObject* child : object.Children()) AddPictures(*child, within + "/" + child->Name(), shown);
+}
+
+/// Each text and picture that the place in a list at `place` shows, by its path within the place. The place's own
+/// name, as "Level 2" in Level2, is left out, so that two places that offer the same read the same.
+std::string ShownWithin(const List<ShownItem>& items, const std::string& place) {
+  std::string shown;
+  for (const ShownItem& item : items) {
+    if (IsWithin(item.path, place) && !NamesPlace(item.text, place)) {
+      shown += fmt::format("{}: {}\n", item.path.substr(place.size()), item.text);
+    }
+  }
+  try {
+    AddPictures(ActiveObjectAt(place), "", shown);
+  } catch (const std::runtime_error&) {
+    // A place that two objects share shows its texts alone.
+  }
+  return shown;
 }
 
 /// Reads what the screen offers for a press of `control` before it is pressed.
@@ -320,6 +352,7 @@ void ReadOffer(const std::string& control, Press& press) {
   const List<ShownItem> items = ListShownItems();
   press.price = FiguresWithin(items, control.substr(0, control.rfind('/')));
   press.gift = FiguresOfToday(items);
+  if (const std::optional<std::string> place = PlaceInList(control)) press.offer = ShownWithin(items, *place);
 }
 
 List<Press> PressEach(Driver& driver, const std::string& entry, const List<std::string>* only) {

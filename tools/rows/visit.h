@@ -46,6 +46,9 @@ struct Press {
   std::set<double> price;
   /// The figures that the cell of today's gift showed before the press, as a day of the week's count.
   std::set<double> gift;
+  /// What the control's place in a list showed before the press: each text and picture within it, by its path within
+  /// the place. Empty for a control that stands alone.
+  std::string offer;
   /// The press left a panel over the screen, as the coin shop that a short purse opens.
   bool leftPanelOpen = false;
 };
