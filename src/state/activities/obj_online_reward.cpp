@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/item_tables.h"
 #include "data/reward_tables.h"
 #include "framework/events/events.h"
 #include "framework/timer/timer.h"
@@ -26,8 +25,7 @@ float WaitOf(const ONLINEREWARD_DATA& box) { return static_cast<float>(box.CD); 
 
 // Asked without telling: a box passed over is told of when the player opens the one that stands in.
 bool HasEveryGood(const ONLINEREWARD_DATA& box) {
-  return std::ranges::all_of(RewardsManager::Pairs(box.REWARD_ITEMS),
-                             [](const List<int>& pair) { return DICT_ITEMS::Para().Contains(pair[0]); });
+  return !RewardsManager::FirstWithoutRow(RewardsManager::SplitList(box.REWARD_ITEMS));
 }
 
 }  // namespace

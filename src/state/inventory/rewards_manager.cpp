@@ -66,8 +66,16 @@ ItemCounts RewardsManager::WholeCounts(const ItemAmounts& amounts) {
   return counts;
 }
 
+std::optional<int> RewardsManager::FirstWithoutRow(const ItemAmounts& rewards) {
+  const auto missing =
+      std::ranges::find_if(rewards, [](const auto& good) { return !DICT_ITEMS::Para().Contains(good.first); });
+  return missing == rewards.end() ? std::nullopt : std::optional(missing->first);
+}
+
 bool RewardsManager::HasEveryRow(const ItemAmounts& rewards) {
-  return std::ranges::all_of(rewards, [](const auto& good) { return DICT_ITEMS::Para().FindOrTell(good.first); });
+  const std::optional<int> missing = FirstWithoutRow(rewards);
+  if (missing) TellMissingRow(ITEMS_DATA::kTable, *missing);
+  return !missing;
 }
 
 void RewardsManager::ObtainRewardItems(const ItemAmounts& rewards, int multiple) {

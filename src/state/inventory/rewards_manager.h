@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/list.h"
 #include "state/inventory/item_lists.h"
 
@@ -16,6 +18,8 @@ class RewardsManager {
   /// The whole part of each amount.
   static ItemCounts WholeCounts(const ItemAmounts& amounts);
 
+  /// The first of `rewards` that has no ITEMS row, asked without telling.
+  static std::optional<int> FirstWithoutRow(const ItemAmounts& rewards);
   /// Whether each of `rewards` has its ITEMS row, having told of the first that has not. An action that would grant
   /// them is refused then, before it marks or takes anything, so that it is still there once the row is back.
   static bool HasEveryRow(const ItemAmounts& rewards);
