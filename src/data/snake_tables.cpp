@@ -26,9 +26,7 @@ void RequireWholeSkin(int skinId) {
 }
 
 int StarterSkin() {
-  const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(GameConsts::DefaultSkinID);
-  if (!missing) return GameConsts::DefaultSkinID;
-  TellMissingRow(missing->table, missing->id);
+  if (IsWholeSkinOrTell(GameConsts::DefaultSkinID)) return GameConsts::DefaultSkinID;
   for (const SNAKE_DATA& skin : DICT_SNAKE::Para()) {
     const auto source = static_cast<SnakeUnlockType>(skin.UNLOCK_TYPE);
     if ((source == SnakeUnlockType::Init || source == SnakeUnlockType::Team) && IsWholeSkin(skin.ID)) return skin.ID;

@@ -27,10 +27,7 @@ int TeamSkin(TeamRankType team) {
   // The teams before this one stand in first, so that no two teams choose the same skin.
   std::array<int, 3> worn = kOwnTeamSkins;
   for (size_t each = 0; each <= place; ++each) {
-    if (const std::optional<MissingSkinRow> missing = FirstMissingRowOfSkin(worn.at(each))) {
-      TellMissingRow(missing->table, missing->id);
-      worn.at(each) = StandInSkin(worn);
-    }
+    if (!IsWholeSkinOrTell(worn.at(each))) worn.at(each) = StandInSkin(worn);
   }
   return worn.at(place);
 }
